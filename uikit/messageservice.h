@@ -2,6 +2,8 @@
 // Message boxes behind a replaceable service, so that tests can script the user's answers.
 // The service in force is process-wide; it is used from the UI thread only.
 
+#include "uikit/replaceableservice.h"
+
 #include <QString>
 
 class QWidget;
@@ -20,16 +22,22 @@ public:
                                MessageButtons buttons, MessageIcon icon) = 0;
 };
 
-// The service in force: the Qt one unless a test installed another.
-MessageService& messageService();
-// Installs service (not owned); nullptr restores the Qt service.
-void setMessageService(MessageService* service);
-
 // The real service: a QMessageBox.
 class QtMessageService final : public MessageService {
 public:
     MessageAnswer show(QWidget* owner, const QString& text, const QString& caption,
                        MessageButtons buttons, MessageIcon icon) override;
 };
+
+using Messages = ReplaceableService<MessageService, QtMessageService>;
+
+// The service in force: the Qt one unless a test installed another.
+MessageService& messageService();
+// Installs service (not owned); nullptr restores the Qt service.
+void setMessageService(MessageService* service);
+
+// Shows a box from any thread: a worker waits while the UI thread shows it.
+MessageAnswer showMessageOnUiThread(QWidget* owner, const QString& text, const QString& caption,
+                                    MessageButtons buttons, MessageIcon icon);
 
 } // namespace uikit
