@@ -111,7 +111,7 @@ def player_check(tool, fixtures, work):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=str(ROOT / "build"))
-    parser.add_argument("--fixtures", default=str(ROOT.parent / "shared" / "fixtures" / "pdf"))
+    parser.add_argument("--fixtures", default=str(ROOT / "tests" / "fixtures" / "pdf"))
     parser.add_argument("--long-pages", type=int, default=300)
     parser.add_argument("--repeat", type=int, default=3, help="runs per short document (median taken)")
     parser.add_argument("--player", action="store_true",

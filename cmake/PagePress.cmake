@@ -59,6 +59,7 @@ endfunction()
 function(pp_test target)
   add_executable(${target} ${ARGN} ${PP_TEST_MAIN})
   pp_warnings(${target})
+  target_include_directories(${target} PRIVATE ${PP_TEST_SUPPORT_DIR})
   target_link_libraries(${target} PRIVATE GTest::gtest)
   target_compile_definitions(${target} PRIVATE
     PP_STAGE_DIR_DEFAULT="${PP_STAGE_DIR}" PP_FIXTURES_DIR_DEFAULT="${PP_FIXTURES_DIR}")
@@ -66,7 +67,9 @@ function(pp_test target)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-set(PP_TEST_MAIN ${CMAKE_CURRENT_LIST_DIR}/testmain.cpp)
+# What every test executable shares: its main and the helper that finds the fixture PDFs.
+set(PP_TEST_SUPPORT_DIR ${CMAKE_SOURCE_DIR}/tests/support)
+set(PP_TEST_MAIN ${PP_TEST_SUPPORT_DIR}/testmain.cpp)
 
-# The real PDFs kept beside the repository for tests.
-get_filename_component(PP_FIXTURES_DIR "${CMAKE_SOURCE_DIR}/../shared/fixtures/pdf" ABSOLUTE)
+# The real PDFs the repository keeps for its tests and benchmarks (see their LICENSES.md).
+set(PP_FIXTURES_DIR ${CMAKE_SOURCE_DIR}/tests/fixtures/pdf)

@@ -19,6 +19,8 @@
 #include "uikit/testing/guiapp.h"
 #include "uikit/testing/scriptedservices.h"
 
+#include "fixturefiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -47,7 +49,7 @@ QString stageDir()
 
 QString fixture(const char* name)
 {
-    return qEnvironmentVariable("PP_FIXTURES_DIR") + "/" + name;
+    return QString::fromStdString(fixturefiles::path(name).string());
 }
 
 // The movie summarised by the SWF reader as "path=value" lines; empty when it cannot run.

@@ -1,5 +1,7 @@
 #include "toolrunner.h"
 
+#include "fixturefiles.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -113,7 +115,7 @@ std::string ToolRunner::viewerPath()
 
 std::string ToolRunner::fixture(const std::string& name)
 {
-    return envOr("PP_FIXTURES_DIR", PDF2SWF_FIXTURES_DIR) + "/" + name;
+    return fixturefiles::path(name).string();
 }
 
 ToolResult ToolRunner::run(const std::vector<std::string>& arguments)

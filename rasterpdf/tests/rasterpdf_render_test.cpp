@@ -2,6 +2,7 @@
 // leave the surface alone.
 
 #include "rasterpdf/rasterpdf.h"
+#include "fixturefiles.h"
 #include "testfiles.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ TEST(RasterPdfRender, FitsPageIntoAreaCentredOnWhite)
 
 TEST(RasterPdfRender, DrawsFixturePageInsideTheAreaOnly)
 {
-    OpenedPdf pdf(testfiles::fixturesDir() / "refcard-a4.pdf");
+    OpenedPdf pdf(fixturefiles::path("refcard-a4.pdf"));
     ASSERT_GE(pdf.handle(), 1);
     Surface surface(200, 220);
     const RasterDC dc = surface.dc();
@@ -151,9 +152,9 @@ TEST(RasterPdfRender, HonoursStrideLargerThanRow)
 
 TEST(RasterPdfRender, DrawsNothingForCallsWithoutAPage)
 {
-    OpenedPdf pdf(testfiles::fixturesDir() / "refcard-a4.pdf");
+    OpenedPdf pdf(fixturefiles::path("refcard-a4.pdf"));
     ASSERT_GE(pdf.handle(), 1);
-    const int32_t closed = OpenPDF((testfiles::fixturesDir() / "TeXoutline.pdf").c_str(), 0);
+    const int32_t closed = OpenPDF(fixturefiles::path("TeXoutline.pdf").c_str(), 0);
     ClosePDF(closed);
 
     Surface surface(50, 50);

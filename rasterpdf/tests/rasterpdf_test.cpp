@@ -2,6 +2,7 @@
 // copies of them made here.
 
 #include "rasterpdf/rasterpdf.h"
+#include "fixturefiles.h"
 #include "testfiles.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 
 std::filesystem::path firstFixture()
 {
-    return testfiles::fixturesDir() / "refcard-a4.pdf";
+    return fixturefiles::path("refcard-a4.pdf");
 }
 
 // qpdf exits with 3 when it only warns.
@@ -29,8 +30,8 @@ bool qpdfEncrypt(const std::filesystem::path &in, const std::filesystem::path &o
 
 TEST(RasterPdfOpen, FixturePageCountsMatchPdfinfo)
 {
-    const auto pdfs = testfiles::fixturePdfs();
-    ASSERT_FALSE(pdfs.empty()) << "no fixtures in " << testfiles::fixturesDir();
+    const auto pdfs = fixturefiles::allPdfs();
+    ASSERT_FALSE(pdfs.empty());
     for (const auto &pdf : pdfs) {
         SCOPED_TRACE(pdf.string());
         const int expected = testfiles::pdfinfoPages(pdf);
@@ -86,7 +87,7 @@ TEST(RasterPdfOpen, RefusesWhatIsNotAnOpenablePdf)
 TEST(RasterPdfOpen, HalfTruncatedFileIsRefusedOrUsable)
 {
     TempDir dir;
-    for (const auto &pdf : testfiles::fixturePdfs()) {
+    for (const auto &pdf : fixturefiles::allPdfs()) {
         SCOPED_TRACE(pdf.string());
         const std::string bytes = testfiles::readFile(pdf);
         const auto cut = dir.file("cut.pdf");
@@ -128,7 +129,7 @@ TEST(RasterPdfOpen, OpensPathsWithSpacesQuotesAndNonAsciiLetters)
 
 TEST(RasterPdfHandles, ManyDocumentsOpenAtOnceHaveDistinctHandles)
 {
-    const auto pdfs = testfiles::fixturePdfs();
+    const auto pdfs = fixturefiles::allPdfs();
     std::vector<std::pair<int32_t, int>> open; // handle, expected pages
     std::set<int32_t> seen;
     for (int round = 0; round < 4; ++round) {
@@ -170,12 +171,12 @@ TEST(RasterPdfHandles, CloseAcceptsAnyHandle)
 // draws must equal a drawing made alone.
 TEST(RasterPdfConcurrency, TwoThreadsUseDifferentDocumentsAtOnce)
 {
-    const auto pdfs = testfiles::fixturePdfs();
+    const auto pdfs = fixturefiles::allPdfs();
     ASSERT_GE(pdfs.size(), 2u);
     constexpr int width = 168;
     constexpr int height = 194;
 
-    const int32_t preview = OpenPDF((testfiles::fixturesDir() / "shared-mime-info-spec.pdf").c_str(), 0);
+    const int32_t preview = OpenPDF(fixturefiles::path("shared-mime-info-spec.pdf").c_str(), 0);
     ASSERT_GE(preview, 1);
     const int previewPages = GetPageCount(preview);
     std::vector<std::vector<uint32_t>> expected;

@@ -29,22 +29,6 @@ TempDir::~TempDir()
     std::filesystem::remove_all(m_path, ignored);
 }
 
-std::filesystem::path fixturesDir()
-{
-    const char *dir = std::getenv("PP_FIXTURES_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(PP_FIXTURES_DIR_DEFAULT);
-}
-
-std::vector<std::filesystem::path> fixturePdfs()
-{
-    std::vector<std::filesystem::path> pdfs;
-    for (const auto &entry : std::filesystem::directory_iterator(fixturesDir()))
-        if (entry.path().extension() == ".pdf")
-            pdfs.push_back(entry.path());
-    std::sort(pdfs.begin(), pdfs.end());
-    return pdfs;
-}
-
 std::string readFile(const std::filesystem::path &path)
 {
     std::ifstream in(path, std::ios::binary);

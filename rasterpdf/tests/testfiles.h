@@ -23,9 +23,6 @@ private:
     std::filesystem::path m_path;
 };
 
-std::filesystem::path fixturesDir();
-std::vector<std::filesystem::path> fixturePdfs();
-
 std::string readFile(const std::filesystem::path &path);
 void writeFile(const std::filesystem::path &path, const std::string &bytes);
 

@@ -9,6 +9,8 @@
 #include "pagepress/module/muicontext.h"
 #include "uikit/scriptedmessageservice.h"
 
+#include "fixturefiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -50,7 +52,7 @@ TEST(EndToEnd, NamesWithQuotesBlanksAndNonAsciiLettersConvertForEveryOutputType)
     SetMuiContext(&context);
 
     QTemporaryDir work(QDir::tempPath() + "/pp conv ÄÖ XXXXXX");
-    const QString source = QString::fromLocal8Bit(std::getenv("PP_FIXTURES_DIR")) + "/refcard-a4.pdf";
+    const QString source = QString::fromStdString(fixturefiles::path("refcard-a4.pdf").string());
     const QString outputFolder = work.path() + "/out put";
     ASSERT_TRUE(QDir().mkpath(outputFolder));
     const QString names[] = {"Grüße \"quoted\" 文件.pdf", "a 'b' \\c.v2.pdf", "Ωmega.pdf"};

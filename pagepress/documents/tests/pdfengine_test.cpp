@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "fixturefiles.h"
+
 #include <gtest/gtest.h>
 
 #include <latch>
@@ -19,8 +21,7 @@ namespace {
 
 QString fixture(const char *name)
 {
-    const QString dir = qEnvironmentVariable("PP_FIXTURES_DIR", QStringLiteral(PP_FIXTURES_DIR_DEFAULT));
-    return QDir(dir).filePath(QString::fromLatin1(name));
+    return QString::fromStdString(fixturefiles::path(name).string());
 }
 
 RasterDC surfaceOf(QImage &image)
@@ -66,7 +67,7 @@ TEST(RasterPdfEngine, RefusesPathsItCannotOpenFaithfully)
     const QString withNul = fixture("refcard-a4.pdf") + QChar(u'\0') + QStringLiteral("tail");
     EXPECT_LT(engine.open(withNul), 0);
     EXPECT_LT(engine.open(QString()), 0);
-    EXPECT_LT(engine.open(fixture("no-such-file.pdf")), 0);
+    EXPECT_LT(engine.open(QString::fromStdString((fixturefiles::folder() / "no-such-file.pdf").string())), 0);
     engine.close(0);
     engine.close(-1);
 }

@@ -16,6 +16,8 @@
 #include "uikit/scriptedmessageservice.h"
 #include "uikit/scriptedservices.h"
 
+#include "fixturefiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -27,7 +29,7 @@
 
 inline QString fixturePdf(const char* name)
 {
-    return qEnvironmentVariable("PP_FIXTURES_DIR") + "/" + name;
+    return QString::fromStdString(fixturefiles::path(name).string());
 }
 
 // The staged resource folder (there is one title below sys/soft).

@@ -6,9 +6,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 build=${1:-$root/build}
-out=${2:-$here/shots}
+out=${2:-$build/player-shots}
 command -v chromium >/dev/null || { echo "chromium is missing: apt-get install chromium" >&2; exit 2; }
 [ -d "$here/node_modules/@ruffle-rs/ruffle" ] || (cd "$here" && npm install --no-audit --no-fund --silent)
 [ -d "$here/../swfcheck/node_modules/swf-parser" ] || (cd "$here/../swfcheck" && npm install --no-audit --no-fund --silent)
-fixture=$(cd "$root/../shared/fixtures/pdf" && pwd)/shared-mime-info-spec.pdf
+fixture=$root/tests/fixtures/pdf/shared-mime-info-spec.pdf
 node "$here/player-check.mjs" "$build/app/pdf2swf" "$build/app/swfs/rfxview.swf" "$fixture" "$out"
