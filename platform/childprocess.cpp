@@ -3,7 +3,8 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <spawn.h>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,31 +14,69 @@ namespace platform {
 
 namespace {
 
-// Owns a file-actions object for the length of one spawn.
-class SpawnActions {
-public:
-    SpawnActions() { m_ok = posix_spawn_file_actions_init(&m_actions) == 0; }
-    ~SpawnActions()
-    {
-        if (m_ok)
-            posix_spawn_file_actions_destroy(&m_actions);
+constexpr std::size_t ErrorOutputLimit = 16 * 1024;
+
+void closeDescriptor(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+bool makePipe(int& readFd, int& writeFd, int& error)
+{
+    int fds[2];
+    // Close-on-exec, so neither end leaks into this or any other child; the child's dup2
+    // gives it its own inheritable copy of the write end.
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        error = errno;
+        return false;
     }
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
+    readFd = fds[0];
+    writeFd = fds[1];
+    return true;
+}
 
-    bool ok() const { return m_ok; }
-    posix_spawn_file_actions_t* get() { return &m_actions; }
+// Between fork and exec only async-signal-safe calls are made: the parent has other threads.
+[[noreturn]] void becomeProgram(const char* program, char* const* argv, const char* workingFolder, pid_t parent,
+                                int outFd, int errFd, int reportFd)
+{
+    // The child ends with the thread that started it, and with the program; a parent that
+    // is already gone by now is caught by the parent check.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent)
+        ::_exit(127);
+    // The program's own signal handling must not carry over to the tool.
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    for (int s : {SIGPIPE, SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(s, &byDefault, nullptr);
 
-private:
-    posix_spawn_file_actions_t m_actions;
-    bool m_ok = false;
-};
+    int error = 0;
+    if (outFd >= 0 && ::dup2(outFd, STDOUT_FILENO) < 0)
+        error = errno;
+    if (!error && errFd >= 0 && ::dup2(errFd, STDERR_FILENO) < 0)
+        error = errno;
+    if (!error && workingFolder && ::chdir(workingFolder) != 0)
+        error = errno;
+    if (!error) {
+        ::execve(program, argv, environ);
+        error = errno;
+    }
+    // The parent learns why through the report pipe, which exec would have closed.
+    while (::write(reportFd, &error, sizeof error) < 0 && errno == EINTR) {
+    }
+    ::_exit(127);
+}
 
 } // namespace
 
 ChildProcess::~ChildProcess()
 {
-    closePipe();
+    closePipes();
     if (pid() > 0 && !m_reaped) {
         terminate();
         wait();
@@ -46,42 +85,26 @@ ChildProcess::~ChildProcess()
 
 bool ChildProcess::createOutputPipe()
 {
-    closePipe();
-    int fds[2];
-    // Close-on-exec, so neither end leaks into this or any other child; the spawn's dup2
-    // gives the child its own inheritable copy of the write end.
-    if (pipe2(fds, O_CLOEXEC) != 0) {
-        m_error = errno;
+    closeDescriptor(m_readFd);
+    closeDescriptor(m_writeFd);
+    return makePipe(m_readFd, m_writeFd, m_error);
+}
+
+bool ChildProcess::createErrorPipe()
+{
+    closeDescriptor(m_errorReadFd);
+    closeDescriptor(m_errorWriteFd);
+    if (!makePipe(m_errorReadFd, m_errorWriteFd, m_error))
         return false;
-    }
-    m_readFd = fds[0];
-    m_writeFd = fds[1];
+    // Read only what is there: a grandchild that keeps the pipe open must not hold us up.
+    ::fcntl(m_errorReadFd, F_SETFL, ::fcntl(m_errorReadFd, F_GETFL) | O_NONBLOCK);
     return true;
 }
 
 bool ChildProcess::start(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& workingFolder)
 {
-    SpawnActions actions;
-    if (!actions.ok()) {
-        m_error = ENOMEM;
-        return false;
-    }
-    if (m_writeFd >= 0) {
-        const int rc = posix_spawn_file_actions_adddup2(actions.get(), m_writeFd, STDOUT_FILENO);
-        if (rc != 0) {
-            m_error = rc;
-            return false;
-        }
-    }
-    if (!workingFolder.empty()) {
-        const int rc = posix_spawn_file_actions_addchdir_np(actions.get(), workingFolder.c_str());
-        if (rc != 0) {
-            m_error = rc;
-            return false;
-        }
-    }
-
+    // Everything the child needs is made here: after fork it may not allocate.
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 2);
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -89,10 +112,35 @@ bool ChildProcess::start(const std::string& program, const std::vector<std::stri
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    pid_t child = 0;
-    const int rc = posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ);
-    if (rc != 0) {
-        m_error = rc;
+    int reportRead = -1, reportWrite = -1;
+    if (!makePipe(reportRead, reportWrite, m_error))
+        return false;
+
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        m_error = errno;
+        closeDescriptor(reportRead);
+        closeDescriptor(reportWrite);
+        return false;
+    }
+    if (child == 0)
+        becomeProgram(program.c_str(), argv.data(), workingFolder.empty() ? nullptr : workingFolder.c_str(), parent,
+                      m_writeFd, m_errorWriteFd, reportWrite);
+
+    closeDescriptor(reportWrite);
+    int childError = 0;
+    ssize_t got;
+    do {
+        got = ::read(reportRead, &childError, sizeof childError);
+    } while (got < 0 && errno == EINTR);
+    closeDescriptor(reportRead);
+    if (got > 0) {
+        // The program could not be started; the child has ended already.
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        m_error = childError;
         return false;
     }
     {
@@ -100,11 +148,9 @@ bool ChildProcess::start(const std::string& program, const std::vector<std::stri
         m_pid = child;
         m_reaped = false;
     }
-    // Only the child may hold the write end now, so the pipe breaks once it has ended.
-    if (m_writeFd >= 0) {
-        ::close(m_writeFd);
-        m_writeFd = -1;
-    }
+    // Only the child may hold the write ends now, so the pipes break once it has ended.
+    closeDescriptor(m_writeFd);
+    closeDescriptor(m_errorWriteFd);
     return true;
 }
 
@@ -115,13 +161,48 @@ long ChildProcess::readOutput(char* buffer, std::size_t capacity)
         return -1;
     }
     for (;;) {
-        const ssize_t count = ::read(m_readFd, buffer, capacity);
-        if (count >= 0)
-            return static_cast<long>(count);
+        // Standard error is read as it comes, so a child that writes much of it never
+        // blocks on a full pipe while this side waits for standard output.
+        pollfd watched[2] = {{m_readFd, POLLIN, 0}, {m_errorReadFd, POLLIN, 0}};
+        const nfds_t count = m_errorReadFd >= 0 ? 2 : 1;
+        if (::poll(watched, count, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            m_error = errno;
+            return -1;
+        }
+        if (count == 2 && watched[1].revents != 0)
+            collectErrors();
+        if (watched[0].revents == 0)
+            continue;
+        const ssize_t got = ::read(m_readFd, buffer, capacity);
+        if (got >= 0)
+            return static_cast<long>(got);
         if (errno != EINTR) {
             m_error = errno;
             return -1;
         }
+    }
+}
+
+void ChildProcess::collectErrors()
+{
+    if (m_errorReadFd < 0)
+        return;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = ::read(m_errorReadFd, chunk, sizeof chunk);
+        if (got > 0) {
+            m_errorOutput.append(chunk, static_cast<std::size_t>(got));
+            if (m_errorOutput.size() > ErrorOutputLimit)
+                m_errorOutput.erase(0, m_errorOutput.size() - ErrorOutputLimit);
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got == 0)
+            closeDescriptor(m_errorReadFd); // every writer has gone
+        return;                             // nothing more for now (EAGAIN) or an error
     }
 }
 
@@ -143,6 +224,8 @@ bool ChildProcess::wait()
         m_error = errno;
         return false;
     }
+    // The child has ended: what it wrote on standard error is all in the pipe now.
+    collectErrors();
 
     std::lock_guard lock(m_mutex);
     int status = 0;
@@ -179,13 +262,12 @@ pid_t ChildProcess::pid() const
     return m_pid;
 }
 
-void ChildProcess::closePipe()
+void ChildProcess::closePipes()
 {
-    if (m_readFd >= 0)
-        ::close(m_readFd);
-    if (m_writeFd >= 0)
-        ::close(m_writeFd);
-    m_readFd = m_writeFd = -1;
+    closeDescriptor(m_readFd);
+    closeDescriptor(m_writeFd);
+    closeDescriptor(m_errorReadFd);
+    closeDescriptor(m_errorWriteFd);
 }
 
 } // namespace platform

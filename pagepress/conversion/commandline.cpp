@@ -29,8 +29,14 @@ QString RangeText(const std::vector<RangePair>& ranges)
     return parts.join(u',');
 }
 
+QString OutputPath(const QString& outputFolder, const QString& baseName)
+{
+    return outputFolder + separator + baseName + QStringLiteral(".swf");
+}
+
 std::optional<ToolCommand> DocumentCommand(const QString& programFolder, const QString& outputFolder,
-                                           const TItemInfo& record, const std::vector<RangePair>& ranges)
+                                           const TItemInfo& record, const std::vector<RangePair>& ranges,
+                                           const std::optional<QString>& baseName)
 {
     if (record.outputType < 0 || record.outputType >= OutputTypeCount)
         return std::nullopt;
@@ -40,7 +46,7 @@ std::optional<ToolCommand> DocumentCommand(const QString& programFolder, const Q
     ToolCommand command(ToolPath(programFolder));
     command.addQuoted(record.path);
     command.add(QStringLiteral("-o"));
-    command.addQuoted(outputFolder + separator + OutputBaseName(record.name) + QStringLiteral(".swf"));
+    command.addQuoted(OutputPath(outputFolder, baseName.value_or(OutputBaseName(record.name))));
     command.add(QStringLiteral("-s"));
     command.add(QStringLiteral("poly2bitmap"));
     command.add(QStringLiteral("-s"));

@@ -20,7 +20,13 @@ QString OutputBaseName(const QString& name);
 // The ranges in "first-last" form, in list order, joined by commas (as in 1-3,5-7).
 QString RangeText(const std::vector<RangePair>& ranges);
 
-// The command that converts all of the record's ranges into <outputFolder>/<base>.swf, or
-// nothing for an output type outside the table. outputFolder is used exactly as typed.
+// The movie the command of a document writes: <outputFolder>/<baseName>.swf, the folder
+// exactly as typed.
+QString OutputPath(const QString& outputFolder, const QString& baseName);
+
+// The command that converts all of the record's ranges into OutputPath(outputFolder, base),
+// or nothing for an output type outside the table. base is the record's OutputBaseName unless
+// another is given.
 std::optional<ToolCommand> DocumentCommand(const QString& programFolder, const QString& outputFolder,
-                                           const TItemInfo& record, const std::vector<RangePair>& ranges);
+                                           const TItemInfo& record, const std::vector<RangePair>& ranges,
+                                           const std::optional<QString>& baseName = std::nullopt);

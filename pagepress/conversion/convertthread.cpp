@@ -2,10 +2,13 @@
 
 #include "pagepress/conversion/commandline.h"
 #include "pagepress/conversion/conversionview.h"
+#include "pagepress/conversion/outputnames.h"
 #include "pagepress/documents/itemlist.h"
 #include "pagepress/documents/outputtype.h"
 #include "pagepress/module/muicontext.h"
 #include "uikit/messageservice.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <chrono>
@@ -52,6 +55,7 @@ void ConvertThread::Execute()
     } endNotice{Form};
 
     const QString folder = programFolder();
+    OutputNames names;
     for (std::size_t i = 0; i < ItemList.size(); ++i) {
         if (Stopped)
             break;
@@ -67,25 +71,47 @@ void ConvertThread::Execute()
         PageTotal = static_cast<int>(std::min<uint32_t>(total, std::numeric_limits<int>::max()));
         Synchronize([this] { ShowDocument(); });
 
+        // No document of this conversion may overwrite another's movie.
+        const QString baseName = names.claim(OutputBaseName(record.name));
         // One run for all ranges: every run writes the same output file, so runs per range
         // would leave only the last range in it.
-        const std::optional<ToolCommand> command = DocumentCommand(folder, OutputFolder, record, ranges);
+        const std::optional<ToolCommand> command = DocumentCommand(folder, OutputFolder, record, ranges, baseName);
         if (!command || Stopped)
             continue;
-        switch (RunTool(*command)) {
+        const ToolRunner::Run run = RunTool(*command);
+        switch (run.result) {
         case ToolRunner::Result::StartFailed:
         case ToolRunner::Result::WaitFailed:
             showError(record.outputType == AutoPlayOutput ? QStringLiteral("Error on CreateProcess()")
                                                           : QStringLiteral("Error"));
+            m_report.addFailure(record.name, QStringLiteral("the converter could not be run"));
             break;
         case ToolRunner::Result::PipeFailed:
             showError(QStringLiteral("Error On CreatePipe()"));
+            m_report.addFailure(record.name, QStringLiteral("the converter could not be run"));
             break;
         case ToolRunner::Result::Ended:
+            if (movieWritten(record, run, OutputPath(OutputFolder, baseName)) && baseName != OutputBaseName(record.name))
+                m_report.addRename(record.path, baseName + QStringLiteral(".swf"));
+            break;
         case ToolRunner::Result::Stopped:
             break;
         }
     }
+}
+
+bool ConvertThread::movieWritten(const TItemInfo& record, const ToolRunner::Run& run, const QString& moviePath)
+{
+    // A run the user stopped is no failure of the document.
+    if (Stopped)
+        return false;
+    QString reason = ConverterFailureReason(run.exitCode, run.errorOutput);
+    if (reason.isEmpty() && !QFileInfo(moviePath).isFile())
+        reason = QStringLiteral("the converter wrote no movie to '%1'").arg(moviePath);
+    if (reason.isEmpty())
+        return true;
+    m_report.addFailure(record.name, reason);
+    return false;
 }
 
 void ConvertThread::ShowDocument()
@@ -93,7 +119,7 @@ void ConvertThread::ShowDocument()
     Form->StartDocument(FileName, PageTotal);
 }
 
-ToolRunner::Result ConvertThread::RunTool(const ToolCommand& command)
+ToolRunner::Run ConvertThread::RunTool(const ToolCommand& command)
 {
     return m_runner.run(command, programFolder(), [this](int page) { ReportPage(page); });
 }

@@ -8,6 +8,7 @@
 // Stopped are set by the UI thread; StopTool() is called on the UI thread. The records are
 // read without a lock: the modal dialog keeps them from changing during a conversion.
 
+#include "pagepress/conversion/conversionreport.h"
 #include "pagepress/conversion/toolrunner.h"
 #include "uikit/thread.h"
 
@@ -16,6 +17,7 @@
 #include <atomic>
 
 class ConversionView;
+struct TItemInfo;
 
 class ConvertThread final : public uikit::Thread {
 public:
@@ -24,6 +26,9 @@ public:
 
     // Ends the tool run in progress; no later run starts. Set Stopped first.
     void StopTool();
+
+    // What went wrong or was renamed; read it only once the worker has ended.
+    const ConversionReport& report() const { return m_report; }
 
     std::atomic<bool> Paused{false};  // hold page reports while the user is asked
     std::atomic<bool> Stopped{false}; // the user has confirmed the stop
@@ -35,7 +40,9 @@ protected:
 private:
     // Runs on the UI thread: tells the view about the document in work.
     void ShowDocument();
-    ToolRunner::Result RunTool(const ToolCommand& command);
+    ToolRunner::Run RunTool(const ToolCommand& command);
+    // Whether the document's run put its movie in place; a failure is noted in the report.
+    bool movieWritten(const TItemInfo& record, const ToolRunner::Run& run, const QString& moviePath);
     // On the worker thread, for each page change the tool reports.
     void ReportPage(int page);
 
@@ -43,6 +50,7 @@ private:
     QString FileName;
     int PageTotal = 0;
     ToolRunner m_runner;
+    ConversionReport m_report;
 };
 
 // The most recently constructed conversion worker, null once it is destroyed.

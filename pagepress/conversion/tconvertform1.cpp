@@ -125,8 +125,9 @@ void TConvertForm1::ConversionEnded()
 void TConvertForm1::workerEnded()
 {
     m_workerEnded = true;
-    // While the stop question is open the answer decides; a No then ends the dialog.
-    if (!m_askingToStop)
+    // While the stop question is open the answer decides (a No then ends the dialog); after a
+    // confirmed stop the end is the stop's, with its own question.
+    if (!m_askingToStop && !m_stopping)
         setModalResult(uikit::ModalResult::Ok);
     hide();
 }
@@ -143,7 +144,8 @@ void TConvertForm1::TimerProgTimer()
 bool TConvertForm1::closeQuery()
 {
     if (modalResult() != uikit::ModalResult::Cancel) {
-        offerOutputFolder(QStringLiteral("Conversion is completed. Open the swf folder?"));
+        Thread->WaitFor(); // its report is complete once it has ended
+        offerOutputFolder(Ending::Completed);
         return true;
     }
 
@@ -161,17 +163,20 @@ bool TConvertForm1::closeQuery()
             QMetaObject::invokeMethod(this, [this] { setModalResult(uikit::ModalResult::Ok); }, Qt::QueuedConnection);
         return false;
     }
+    m_stopping = true;
     Thread->Stopped = true;
     Thread->StopTool();
     Thread->WaitFor(); // serves the worker's synchronised calls meanwhile
-    offerOutputFolder(QStringLiteral("Conversion stoped. Open the swf folder?"));
+    offerOutputFolder(Ending::Stopped);
     return true;
 }
 
-void TConvertForm1::offerOutputFolder(const QString& question)
+void TConvertForm1::offerOutputFolder(Ending ending)
 {
-    if (uikit::messageService().show(nullptr, question, applicationTitle(), uikit::MessageButtons::YesNo,
-                                     uikit::MessageIcon::None)
+    const ConversionReport& report = Thread->report();
+    const uikit::MessageIcon icon = report.failures().isEmpty() ? uikit::MessageIcon::None : uikit::MessageIcon::Warning;
+    if (uikit::messageService().show(nullptr, report.endQuestion(ending == Ending::Stopped), applicationTitle(),
+                                     uikit::MessageButtons::YesNo, icon)
         == uikit::MessageAnswer::Yes)
         uikit::Shell::instance().open(Thread->OutputFolder);
 }

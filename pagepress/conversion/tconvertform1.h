@@ -53,7 +53,10 @@ protected:
 private:
     void TimerProgTimer();
     void workerEnded();
-    void offerOutputFolder(const QString& question);
+    enum class Ending { Completed, Stopped };
+    // The one question at the end: what went wrong or was renamed, then whether to open the
+    // output folder.
+    void offerOutputFolder(Ending ending);
 
     skin::TssSkinForm* ssSkinForm1;
     QLabel* lblTitle;
@@ -70,4 +73,5 @@ private:
     std::atomic<int> CurrentPage{0};
     bool m_askingToStop = false; // the stop question is open
     bool m_workerEnded = false;  // the worker's end has reached the UI thread
+    bool m_stopping = false;     // the user has confirmed the stop
 };

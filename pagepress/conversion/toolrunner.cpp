@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-ToolRunner::Result ToolRunner::run(const ToolCommand& command, const QString& workingFolder,
-                                   const PageReport& report)
+ToolRunner::Run ToolRunner::run(const ToolCommand& command, const QString& workingFolder, const PageReport& report)
 {
     platform::ChildProcess child;
     if (!child.createOutputPipe())
-        return Result::PipeFailed;
+        return Run{Result::PipeFailed, -1, {}};
+    // Without it the tool's messages go where the program's go; only the reason is lost.
+    child.createErrorPipe();
 
     std::vector<std::string> arguments;
     for (const QString& argument : command.arguments())
@@ -24,10 +25,10 @@ ToolRunner::Result ToolRunner::run(const ToolCommand& command, const QString& wo
         // the child and kills it.
         std::lock_guard lock(m_mutex);
         if (m_stopped)
-            return Result::Stopped;
+            return Run{Result::Stopped, -1, {}};
         if (!child.start(QFile::encodeName(command.program()).toStdString(), arguments,
                          QFile::encodeName(workingFolder).toStdString()))
-            return Result::StartFailed;
+            return Run{Result::StartFailed, -1, {}};
         m_running = &child;
     }
     // Whatever way the run ends, stop() must no longer reach the child.
@@ -50,7 +51,9 @@ ToolRunner::Result ToolRunner::run(const ToolCommand& command, const QString& wo
         if (const std::optional<int> page = scanner.scan(buffer.data(), static_cast<std::size_t>(count)))
             report(*page);
     }
-    return child.wait() ? Result::Ended : Result::WaitFailed;
+    if (!child.wait())
+        return Run{Result::WaitFailed, -1, {}};
+    return {Result::Ended, child.exitCode(), QString::fromLocal8Bit(child.errorOutput())};
 }
 
 void ToolRunner::stop()

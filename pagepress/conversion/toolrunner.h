@@ -1,7 +1,8 @@
 #pragma once
 // Runs the converter tool for one command at a time: its standard output is read through a
 // pipe, page numbers are picked out of it (PageScanner) and each change is reported, then the
-// process is waited for. The tool's exit code plays no part in the result.
+// process is waited for. Its exit code and what it wrote on standard error are handed back
+// with the result, for the caller to judge.
 //
 // run() belongs to one worker thread; stop() may be called from any thread. A stop is final
 // for the runner: it kills the run in progress and lets no later run start, so a stop that
@@ -27,11 +28,16 @@ public:
         WaitFailed,  // the tool was started but its end could not be waited for
         Stopped,     // stop() came first; the tool was not started
     };
+    struct Run {
+        Result result = Result::Ended;
+        int exitCode = -1;   // the tool's exit status when it ended by itself, else -1
+        QString errorOutput; // the end of what it wrote on standard error
+    };
     using PageReport = std::function<void(int page)>;
 
     // Starts command.program() with its arguments in workingFolder and reads its output until
     // it ends. report is called on this thread, at most once per read of the output.
-    Result run(const ToolCommand& command, const QString& workingFolder, const PageReport& report);
+    Run run(const ToolCommand& command, const QString& workingFolder, const PageReport& report);
 
     // Kills the run in progress, if any, and refuses later runs.
     void stop();

@@ -46,6 +46,8 @@ FileListView::FileListView(QWidget* parent)
     setPalette(colours);
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &FileListView::emitSelectionChanges);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { emit focusedRowChanged(current.isValid() ? current.row() : -1); });
 }
 
 void FileListView::appendRow(TItemInfo* record)

@@ -42,6 +42,9 @@ public:
 signals:
     // A row's selected state changed, by the user or by the program (OnSelectItem).
     void rowSelectionChanged(int row, bool selected);
+    // The focused ("current") row changed: by a click, the keyboard, the list taking the
+    // focus for the first time, or rows going away. -1 when no row is focused.
+    void focusedRowChanged(int row);
 
 private:
     void emitSelectionChanges(const QItemSelection& selected, const QItemSelection& deselected);

@@ -91,6 +91,7 @@ TConverterForm1::TConverterForm1(QWidget* parent)
     m_previewDoc = 0;
     connectOptions();
     connect(m_TntLV, &FileListView::rowSelectionChanged, this, &TConverterForm1::TntLVSelectItem);
+    connect(m_TntLV, &FileListView::focusedRowChanged, this, &TConverterForm1::ShowFocusedRecord);
     FillOutputTypes();
     m_lblTitle->setText(context().Title);
     setWindowTitle(context().Title);
@@ -287,7 +288,9 @@ void TConverterForm1::AddFiles(const QStringList& paths, ReportFailures report)
         auto dialog = std::make_unique<TAddFileTipForm>(this);
         dialog->SetFiles(paths, report);
         dialog->SetExisting(ItemList);
-        if (dialog->showModal() == uikit::ModalResult::Cancel)
+        // Only a dialog that ended with OK has finished its work: it may also have been ended
+        // by the program's end, its worker still running.
+        if (dialog->showModal() != uikit::ModalResult::Ok)
             return;
         std::vector<TItemInfo> documents;
         dialog->TakeResults(documents);
@@ -383,7 +386,10 @@ void TConverterForm1::DeleteActExecute()
             m_TntLV->setFocusedRow(successor);
             m_TntLV->setRowSelected(successor, true);
         }
-        RemoveItemInfo(m_TntLV->record(row));
+        TItemInfo* removed = m_TntLV->record(row);
+        if (m_shownRecord == removed)
+            m_shownRecord = nullptr;
+        RemoveItemInfo(removed);
         m_TntLV->removeRow(row);
     }
     if (m_TntLV->rowCount() == 0)
@@ -394,6 +400,7 @@ void TConverterForm1::DeleteActExecute()
 void TConverterForm1::ClearAllActExecute()
 {
     m_TntLV->removeAllRows();
+    m_shownRecord = nullptr;
     ClearItemInfos();
     m_preview->lblCurPage()->clear();
     m_preview->lblTotal()->clear();

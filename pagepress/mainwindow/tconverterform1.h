@@ -103,6 +103,9 @@ private:
     // The options panel (tconverterform1options.cpp).
     void connectOptions();
     void cboOutputTypeSelect();
+    void SetSelectedRowsType(int32_t type);
+    // The type the output type box shows for the record.
+    int32_t ShownType(const TItemInfo& record) const;
     void UpdateTypeColumn(int row, const TItemInfo& record);
     void UpdateFrameRateEnabled();
     void edtResolutionChange();
@@ -113,6 +116,7 @@ private:
     void UpdatePagesColumn(const TItemInfo& record);
     void ShowPageMode(const TItemInfo& record);
     void edtPagesChange();
+    // Shows the record's type, resolution and play speed; stores nothing.
     void ShowOptions(const TItemInfo& record);
     void BrowseActExecute();
     void ApplyOptions(int row, TItemInfo& record);
@@ -125,6 +129,9 @@ private:
     void RenderPreview(const TItemInfo& record, QImage& surface);
     void RefreshPreview();
     void TntLVSelectItem(int row, bool selected);
+    // Shows the focused row's record in the options panel and the preview; the panel always
+    // shows that record, so what Convert reads from it belongs to it.
+    void ShowFocusedRecord();
     void PrevPageActExecute();
     void NextPageActExecute();
 
@@ -149,6 +156,7 @@ private:
     MainWindowActions m_actions;
 
     int32_t m_previewDoc = 0;      // previewDoc: engine handle of the previewed document, 0 none
+    const TItemInfo* m_shownRecord = nullptr; // the record the options panel shows
     bool m_pagesEditArmed = true;  // pagesEditArmed: edtPages changes come from the user
     // Off while the panel shows a record's own values: they are not typed and must not be
     // stored into the focused record, which may be another one (Select All).

@@ -54,7 +54,12 @@ void TConverterForm1::cboOutputTypeSelect()
     const QComboBox* types = m_options->cboOutputType();
     if (types->currentIndex() < 0)
         return;
-    const int32_t type = types->currentData().toInt();
+    SetSelectedRowsType(types->currentData().toInt());
+    UpdateFrameRateEnabled();
+}
+
+void TConverterForm1::SetSelectedRowsType(int32_t type)
+{
     for (int row = 0; row < m_TntLV->rowCount(); ++row) {
         TItemInfo* record = m_TntLV->record(row);
         if (!m_TntLV->isRowSelected(row) || !record)
@@ -62,7 +67,6 @@ void TConverterForm1::cboOutputTypeSelect()
         record->outputType = type;
         UpdateTypeColumn(row, *record);
     }
-    UpdateFrameRateEnabled();
 }
 
 void TConverterForm1::UpdateTypeColumn(int row, const TItemInfo& record)
@@ -169,14 +173,19 @@ void TConverterForm1::edtPagesChange()
     edit->setCursorPosition(static_cast<int>(edit->text().size()));
 }
 
+int32_t TConverterForm1::ShownType(const TItemInfo& record) const
+{
+    const QComboBox* types = m_options->cboOutputType();
+    const int item = types->findData(record.outputType);
+    // A type the box does not list shows (and is carried on) as its first one.
+    return item >= 0 || types->count() == 0 ? record.outputType : types->itemData(0).toInt();
+}
+
 void TConverterForm1::ShowOptions(const TItemInfo& record)
 {
     QComboBox* types = m_options->cboOutputType();
-    int item = types->findData(record.outputType);
-    if (item < 0 && types->count() > 0)
-        item = 0;
-    types->setCurrentIndex(item);
-    cboOutputTypeSelect();
+    types->setCurrentIndex(types->findData(ShownType(record)));
+    UpdateFrameRateEnabled();
 
     m_numberEditsArmed = false;
     m_options->edtResolution()->setText(QString::number(record.resolution));
@@ -229,6 +238,9 @@ void TConverterForm1::ConvertActExecute()
     const int focused = m_TntLV->focusedRow();
     if (focused >= 0) {
         TItemInfo* record = m_TntLV->record(focused);
+        // The edits are checked against the record they show, never another one.
+        if (record != m_shownRecord)
+            ShowFocusedRecord();
         ApplyOptions(focused, *record);
         if (record->pageRange.isEmpty())
             return;

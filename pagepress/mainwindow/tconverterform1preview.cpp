@@ -48,7 +48,17 @@ void TConverterForm1::TntLVSelectItem(int row, bool selected)
     ClosePreviewDocument();
     if (!selected)
         return;
-    const TItemInfo* record = m_TntLV->record(row);
+    // Selecting a row carries its output type to every selected row, as choosing it would.
+    if (const TItemInfo* record = m_TntLV->record(row))
+        SetSelectedRowsType(ShownType(*record));
+    ShowFocusedRecord();
+}
+
+void TConverterForm1::ShowFocusedRecord()
+{
+    ClosePreviewDocument();
+    const TItemInfo* record = FocusedRecord();
+    m_shownRecord = record;
     if (!record)
         return;
     RefreshPreview();

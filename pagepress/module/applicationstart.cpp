@@ -35,8 +35,11 @@ QIcon iconFrom(const AppIcon* icon)
     return result;
 }
 
-// Ends the event loop cleanly on SIGTERM/SIGINT/SIGHUP, so plug-ins unload and the
-// registry object is removed even when the session ends under the program.
+// Ends the program cleanly on SIGTERM/SIGINT/SIGHUP, so plug-ins unload and the registry
+// object is removed even when the session ends under the program. Every event loop ends at
+// once, modal ones included, without asking anything; each dialog is then taken down by its
+// owner as its modal call returns, which stops its worker first (a running conversion kills
+// its converter tool), and the main window goes last.
 class TerminationWatcher {
 public:
     explicit TerminationWatcher(QWidget* mainForm)
@@ -45,10 +48,9 @@ public:
         if (descriptor < 0)
             return;
         m_notifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, mainForm, [mainForm] {
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, mainForm, [] {
             platform::drainTerminationSignals();
-            mainForm->close();
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);
         });
     }
     ~TerminationWatcher()

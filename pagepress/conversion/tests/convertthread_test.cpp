@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -240,6 +244,76 @@ TEST_F(ConvertThreadTest, AStopWhileAReportIsHeldReturnsWithoutReporting)
     thread.WaitFor();
     EXPECT_TRUE(view.pages().empty());
     EXPECT_TRUE(view.ended);
+}
+
+TEST_F(ConvertThreadTest, TheReportNamesAFailedDocumentWithTheToolsLastErrorLine)
+{
+    FakeToolFolder folder;
+    QTemporaryDir out;
+    folder.setScript(1, {"complain pdf2swf: warning: a font is missing\\n",
+                         "complain pdf2swf: '/docs/broken.pdf': cannot open the PDF file\\n", "exit 1"});
+    folder.setScript(2, {"print page 1\\n", "exit 0"});
+    addDocument("broken.pdf", 2);
+    addDocument("fine.pdf", 2);
+    RecordingView view;
+    ConvertThread thread(&view);
+    thread.OutputFolder = out.path();
+    thread.Start();
+    thread.WaitFor();
+
+    ASSERT_EQ(folder.runs().size(), 2u) << "a failure does not end the conversion";
+    const QVector<ConversionReport::Failure> failures = thread.report().failures();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].document, "broken.pdf");
+    EXPECT_EQ(failures[0].reason, "'/docs/broken.pdf': cannot open the PDF file");
+    EXPECT_TRUE(QFileInfo(out.path() + "/fine.swf").isFile());
+    EXPECT_TRUE(messages.calls().isEmpty()) << "failures wait for the end";
+}
+
+TEST_F(ConvertThreadTest, ARunThatEndsWellButLeavesNoMovieIsAFailure)
+{
+    FakeToolFolder folder;
+    // The output path names a folder: the tool cannot put its file there.
+    QTemporaryDir out;
+    ASSERT_TRUE(QDir().mkpath(out.path() + "/taken.swf"));
+    addDocument("taken.pdf", 1);
+    RecordingView view;
+    ConvertThread thread(&view);
+    thread.OutputFolder = out.path();
+    thread.Start();
+    thread.WaitFor();
+    ASSERT_EQ(thread.report().failures().size(), 1);
+    EXPECT_EQ(thread.report().failures()[0].reason,
+              "the converter wrote no movie to '" + out.path() + "/taken.swf'");
+}
+
+TEST_F(ConvertThreadTest, DocumentsOfTheSameNameNeverShareAMovie)
+{
+    FakeToolFolder folder;
+    QTemporaryDir out;
+    // Left from an earlier conversion: replaced, not avoided.
+    QFile(out.path() + "/same.swf").open(QIODevice::WriteOnly);
+    addDocument("same.pdf", 1)->path = "/a/same.pdf";
+    addDocument("same.pdf", 1)->path = "/b/same.pdf";
+    addDocument("SAME.pdf", 1)->path = "/c/SAME.pdf";
+    addDocument("other.pdf", 1)->path = "/c/other.pdf";
+    RecordingView view;
+    ConvertThread thread(&view);
+    thread.OutputFolder = out.path();
+    thread.Start();
+    thread.WaitFor();
+
+    QStringList outputs;
+    for (const FakeToolRun& run : folder.runs())
+        outputs << run.arguments[run.arguments.indexOf("-o") + 1].mid(out.path().size() + 1);
+    EXPECT_EQ(outputs, (QStringList{"same.swf", "same (2).swf", "SAME (3).swf", "other.swf"}));
+    const QVector<ConversionReport::Rename> renames = thread.report().renames();
+    ASSERT_EQ(renames.size(), 2);
+    EXPECT_EQ(renames[0].documentPath, "/b/same.pdf");
+    EXPECT_EQ(renames[0].movie, "same (2).swf");
+    EXPECT_EQ(renames[1].documentPath, "/c/SAME.pdf");
+    EXPECT_EQ(renames[1].movie, "SAME (3).swf");
+    EXPECT_TRUE(thread.report().failures().isEmpty());
 }
 
 TEST(ConvertThread, CurrentConvertThreadIsTheLatestLiveWorker)

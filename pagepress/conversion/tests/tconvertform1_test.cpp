@@ -36,6 +36,7 @@ protected:
         QImage fill(40, 22, QImage::Format_RGB32);
         fill.fill(Qt::blue);
         ASSERT_TRUE(fill.save(folder.path() + "sys/soft/Test/Skins/progress.bmp", "BMP"));
+        ASSERT_TRUE(QDir().mkpath(outputFolder));
     }
     void TearDown() override { ClearItemInfos(); }
 
@@ -75,7 +76,7 @@ protected:
     }
 
     FakeToolFolder folder;
-    const QString outputFolder = "/out put/swf";
+    const QString outputFolder = folder.path() + "out put/swf";
     uikit::ScriptedMessageService messages;
     uikit::ScriptedMessageService::Installer installMessages{messages};
     uikit::ScriptedShellService shell;
@@ -179,6 +180,12 @@ TEST_F(ConvertFormTest, StopButtonCloseMarkAndCloseCommandStopTheTool)
         messages.clear();
         messages.queueAnswer(uikit::MessageAnswer::Yes);
         messages.queueAnswer(c.openFolder);
+        // A real box runs an event loop while it waits for the answer: the worker's end
+        // arrives then, and must not bring a second question.
+        messages.setOnShow([](const uikit::ScriptedMessageService::Call& call) {
+            if (call.text == stoppedQuestion)
+                QTest::qWait(300);
+        });
         const qsizetype openedBefore = shell.opened().size();
 
         TConvertForm1 dialog(nullptr, outputFolder);
@@ -224,16 +231,37 @@ TEST_F(ConvertFormTest, AWorkerEndingDuringTheStopQuestionStillLetsTheDialogClos
     EXPECT_EQ(messages.texts(), (QStringList{stopQuestion, completedQuestion}));
 }
 
-TEST_F(ConvertFormTest, WorkerErrorsAreShownBeforeTheCompletionQuestion)
+TEST_F(ConvertFormTest, WorkerErrorsAreShownBeforeTheEndQuestionThatNamesTheFailures)
 {
     QFile::remove(folder.toolPath());
     addDocument("first.pdf", 2);
     addDocument("second.pdf", 2);
     TConvertForm1 dialog(nullptr, outputFolder);
     EXPECT_EQ(runDialog(dialog), uikit::ModalResult::Ok);
-    EXPECT_EQ(messages.texts(),
-              (QStringList{"Error on CreateProcess()", "Error on CreateProcess()", completedQuestion}));
+    const QStringList texts = messages.texts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts.mid(0, 2), (QStringList{"Error on CreateProcess()", "Error on CreateProcess()"}));
+    EXPECT_TRUE(texts[2].startsWith("Conversion is completed, but 2 documents could not be converted.")) << texts[2].toStdString();
+    EXPECT_TRUE(texts[2].contains("first.pdf: the converter could not be run"));
+    EXPECT_TRUE(texts[2].contains("second.pdf: the converter could not be run"));
+    EXPECT_EQ(messages.calls()[2].icon, uikit::MessageIcon::Warning);
     EXPECT_EQ(dialog.fileLabel()->text(), "Converting second.pdf.");
+}
+
+TEST_F(ConvertFormTest, AFailedDocumentIsNamedWithTheToolsReasonInTheOneEndQuestion)
+{
+    folder.setScript(1, {"print page 1\\n", "complain pdf2swf: '/docs/gone.pdf': cannot open the PDF file\\n", "exit 1"});
+    addDocument("gone.pdf", 2);
+    addDocument("fine.pdf", 2);
+    messages.queueAnswer(uikit::MessageAnswer::Yes);
+    TConvertForm1 dialog(nullptr, outputFolder);
+    EXPECT_EQ(runDialog(dialog), uikit::ModalResult::Ok);
+    ASSERT_EQ(messages.calls().size(), 1) << "one message at the end, nothing before it";
+    EXPECT_EQ(messages.texts()[0], "Conversion is completed, but 1 document could not be converted.\n\n"
+                                   "Not converted:\ngone.pdf: '/docs/gone.pdf': cannot open the PDF file\n\n"
+                                   "Open the swf folder?");
+    EXPECT_EQ(messages.calls()[0].icon, uikit::MessageIcon::Warning);
+    EXPECT_EQ(shell.opened(), QStringList{outputFolder});
 }
 
 TEST_F(ConvertFormTest, AMissingFillPictureFailsBeforeAnythingStarts)

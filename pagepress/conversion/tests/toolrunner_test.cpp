@@ -31,7 +31,7 @@ TEST(ToolRunner, ReportsPagesAsTheToolPrintsThem)
          {2, 3, 4, 5}},
         {"several page lines in one read", {"print page 2\\npage 3\\npage 4\\n", "exit 0"}, {4}},
         {"a page text split across reads", {"print pa", "drain", "print ge 7\\n", "drain", "exit 0"}, {}},
-        {"the exit code plays no part", {"print page 3\\n", "exit 9"}, {3}},
+        {"a failing tool still reports its pages", {"print page 3\\n", "exit 9"}, {3}},
     };
     for (const Schedule& schedule : schedules) {
         FakeToolFolder folder;
@@ -41,11 +41,23 @@ TEST(ToolRunner, ReportsPagesAsTheToolPrintsThem)
         command.add("1-5");
         ToolRunner runner;
         std::vector<int> reports;
-        EXPECT_EQ(runner.run(command, folder.path(), [&](int page) { reports.push_back(page); }),
+        EXPECT_EQ(runner.run(command, folder.path(), [&](int page) { reports.push_back(page); }).result,
                   ToolRunner::Result::Ended)
             << schedule.name;
         EXPECT_EQ(reports, schedule.reports) << schedule.name;
     }
+}
+
+TEST(ToolRunner, HandsBackTheExitStatusAndWhatTheToolSaidOnStandardError)
+{
+    FakeToolFolder folder;
+    folder.setScript({"print page 2\\n", "complain pdf2swf: a warning\\n", "print page 3\\n",
+                      "complain pdf2swf: 'x.pdf': cannot open the PDF file\\n", "exit 1"});
+    ToolRunner runner;
+    const ToolRunner::Run run = runner.run(ToolCommand(folder.toolPath()), folder.path(), [](int) {});
+    EXPECT_EQ(run.result, ToolRunner::Result::Ended);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errorOutput, "pdf2swf: a warning\npdf2swf: 'x.pdf': cannot open the PDF file\n");
 }
 
 TEST(ToolRunner, StartsTheToolInItsFolderWithTheArgumentsIntact)
@@ -57,7 +69,7 @@ TEST(ToolRunner, StartsTheToolInItsFolderWithTheArgumentsIntact)
     for (const QString& argument : arguments)
         command.add(argument);
     ToolRunner runner;
-    ASSERT_EQ(runner.run(command, folder.path(), [](int) {}), ToolRunner::Result::Ended);
+    ASSERT_EQ(runner.run(command, folder.path(), [](int) {}).result, ToolRunner::Result::Ended);
 
     // The tool keeps its record in its working folder: finding it there shows where it ran.
     const std::vector<FakeToolRun> runs = folder.runs();
@@ -70,7 +82,7 @@ TEST(ToolRunner, AMissingToolFailsToStart)
 {
     FakeToolFolder folder(false);
     ToolRunner runner;
-    EXPECT_EQ(runner.run(ToolCommand(folder.toolPath()), folder.path(), [](int) {}),
+    EXPECT_EQ(runner.run(ToolCommand(folder.toolPath()), folder.path(), [](int) {}).result,
               ToolRunner::Result::StartFailed);
 }
 
@@ -84,7 +96,7 @@ TEST(ToolRunner, NoPipeMeansTheToolIsNotStarted)
         ExhaustedDescriptors noDescriptors;
         openError = noDescriptors.openError();
         ToolRunner runner;
-        result = runner.run(ToolCommand(folder.toolPath()), folder.path(), [](int) {});
+        result = runner.run(ToolCommand(folder.toolPath()), folder.path(), [](int) {}).result;
     }
     ASSERT_EQ(openError, EMFILE);
     EXPECT_EQ(result, ToolRunner::Result::PipeFailed);
@@ -103,7 +115,7 @@ TEST(ToolRunner, StopKillsTheRunningToolAndEveryLaterRun)
         runner.stop();
     });
     const ToolRunner::Result result =
-        runner.run(ToolCommand(folder.toolPath()), folder.path(), [&](int page) { reports.push_back(page); });
+        runner.run(ToolCommand(folder.toolPath()), folder.path(), [&](int page) { reports.push_back(page); }).result;
     stopper.join();
     EXPECT_EQ(result, ToolRunner::Result::Ended);
     ASSERT_EQ(folder.runs().size(), 1u);
@@ -111,7 +123,8 @@ TEST(ToolRunner, StopKillsTheRunningToolAndEveryLaterRun)
     EXPECT_NE(kill(pid, 0), 0) << "the tool must be gone";
     EXPECT_EQ(errno, ESRCH);
 
-    EXPECT_EQ(runner.run(ToolCommand(folder.toolPath()), folder.path(), [](int) {}), ToolRunner::Result::Stopped);
+    EXPECT_EQ(runner.run(ToolCommand(folder.toolPath()), folder.path(), [](int) {}).result,
+              ToolRunner::Result::Stopped);
     EXPECT_EQ(folder.runs().size(), 1u);
 }
 

@@ -4,6 +4,7 @@
 #include "windowfixture.h"
 
 #include "pagepress/conversion/tconvertform1.h"
+#include "pagepress/documents/pageranges.h"
 #include "pagepress/documents/testing/scriptedpdfengine.h"
 
 #include <QComboBox>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -37,6 +40,20 @@ protected:
         QTest::keyClicks(edit, keys);
     }
     QString pagesColumn(int row) { return list().cellText(row, FileListView::PagesColumn); }
+    // The same documents listed anew, as right after adding: no row was ever current.
+    void addAgain()
+    {
+        run(actions().ClearAllAct);
+        window().AddFiles({"/docs/ten.pdf", "/docs/three.pdf", "/docs/five.pdf"}, ReportFailures::Yes);
+        ASSERT_EQ(list().focusedRow(), -1);
+    }
+    // The list takes the keyboard focus the way Tab gives it (the offscreen window is never
+    // active, so the event is sent directly).
+    void tabIntoList()
+    {
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&list(), &focusIn);
+    }
     QString typeColumn(int row) { return list().cellText(row, FileListView::TypeColumn); }
     void chooseType(int index)
     {
@@ -206,6 +223,49 @@ TEST_F(OptionsPanelTest, SelectingShowsTheRowsOptionsWithoutChangingTheFocusedRe
     EXPECT_EQ(ItemList[2]->resolution, 72);
 }
 
+TEST_F(OptionsPanelTest, ThePanelFollowsTheFocusedRowHoweverItMoves)
+{
+    // Each record gets values of its own, so a panel showing the wrong one is seen.
+    for (int row = 0; row < 3; ++row) {
+        selectOnly(row);
+        type(options().edtResolution(), QString::number(100 + row));
+    }
+    auto clickRow = [this](int row, Qt::KeyboardModifiers modifiers = {}) {
+        const QRect place = list().visualItemRect(list().topLevelItem(row));
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, modifiers, place.center());
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int shownRow;
+    };
+    const Step steps[] = {
+        {"click the first row", [&] { clickRow(0); }, 0},
+        {"ctrl-click the second", [&] { clickRow(1, Qt::ControlModifier); }, 1},
+        {"click the first again, still selected", [&] { clickRow(0); }, 0},
+        {"arrow down without selecting", [&] { QTest::keyClick(&list(), Qt::Key_Down, Qt::ControlModifier); }, 1},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        SCOPED_TRACE(step.what);
+        ASSERT_EQ(list().focusedRow(), step.shownRow);
+        EXPECT_EQ(options().edtResolution()->text(), QString::number(100 + step.shownRow));
+        EXPECT_EQ(options().edtPages()->text(), PagesText(*ItemList[step.shownRow]));
+        EXPECT_EQ(preview().lblTotal()->text(), QString::number(ItemList[step.shownRow]->pageCount));
+    }
+}
+
+TEST_F(OptionsPanelTest, AListThatTakesTheFocusShowsItsFirstCurrentRow)
+{
+    // Fresh rows, never clicked: the list gets its current row from the keyboard focus.
+    addAgain();
+    tabIntoList();
+    ASSERT_EQ(list().focusedRow(), 0);
+    EXPECT_EQ(list().selectedRowCount(), 0);
+    EXPECT_EQ(options().edtPages()->text(), "1-10");
+    EXPECT_EQ(preview().lblTotal()->text(), "10");
+}
+
 TEST_F(OptionsPanelTest, BrowseSetsTheFolderOnlyWhenChosen)
 {
     const QString before = options().edtOutputFolder()->text();
@@ -272,9 +332,27 @@ TEST_F(ConvertTest, ConvertAppliesTheFocusedOptionsCopiesTheChecksAndClosesThePr
     EXPECT_FALSE(previewOpenWhileConverting);
     EXPECT_EQ(ItemList[0]->frameRate, "2") << "a play speed of 0 is refused";
     EXPECT_EQ(options().edtFramerate()->text(), "2");
-    EXPECT_TRUE(m_messages.texts().contains("Conversion is completed. Open the swf folder?"));
+    // Without a tool every document fails; the dialog still runs to its one end question.
+    ASSERT_FALSE(m_messages.texts().isEmpty());
+    EXPECT_TRUE(m_messages.texts().last().endsWith("Open the swf folder?"));
     EXPECT_EQ(preview().lblCurPage()->text(), "0") << "the closed document shows no page any more";
     EXPECT_FALSE(preview().lblPreviewTip()->isHidden());
+}
+
+TEST_F(ConvertTest, ConvertKeepsEachRecordsOwnValues)
+{
+    // The panel still holds what was typed for a document of an earlier list; the new focused
+    // row was never clicked. What Convert checks is still that row's own record.
+    type(options().edtResolution(), "150");
+    addAgain();
+    tabIntoList();
+    ASSERT_EQ(list().focusedRow(), 0);
+
+    ASSERT_TRUE(run(actions().ConvertAct));
+    ASSERT_EQ(m_dialogs.seen.size(), 1);
+    EXPECT_EQ(pagesColumn(0), "1-10");
+    EXPECT_EQ(ItemList[0]->pageRange, "1-10");
+    EXPECT_EQ(ItemList[0]->zoom, "72");
 }
 
 TEST_F(ConvertTest, EmptyOutputFolderAsksForOneAndCreatesIt)

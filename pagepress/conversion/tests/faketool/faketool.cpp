@@ -6,12 +6,14 @@
 //   faketool.script.N  the script of run N (1-based), else faketool.script, else none.
 //
 // Script lines:  print <text>   one write of text to standard output (\n, \t, \\ escapes)
+//                complain <text>  one write of text to standard error (same escapes)
 //                drain          wait until the reader has taken everything written so far
 //                sleep <ms>
 //                await <file>   wait until the file exists in the program folder
 //                hang           sleep until killed
 //                exit <code>
-// Without a script the tool exits with 0 after recording its run.
+// Without a script the tool exits with 0 after recording its run. Like the real tool, a run
+// that ends with 0 leaves a file at the path after -o.
 
 #include <cerrno>
 #include <cstdio>
@@ -58,11 +60,11 @@ std::string unescape(const std::string& text)
     return result;
 }
 
-void writeAll(const std::string& bytes)
+void writeAll(const std::string& bytes, int fd = STDOUT_FILENO)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -78,6 +80,16 @@ void drain()
     int pending = 0;
     while (ioctl(STDOUT_FILENO, FIONREAD, &pending) == 0 && pending > 0)
         usleep(1000);
+}
+
+// The run's end: a successful one leaves its movie where -o says.
+int finish(int code, int argc, char** argv)
+{
+    for (int i = 1; code == 0 && i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "-o")
+            std::ofstream(argv[i + 1], std::ios::binary) << "FWS";
+    }
+    return code;
 }
 
 } // namespace
@@ -100,6 +112,8 @@ int main(int argc, char** argv)
             rest.erase(0, 1);
         if (command == "print")
             writeAll(unescape(rest));
+        else if (command == "complain")
+            writeAll(unescape(rest), STDERR_FILENO);
         else if (command == "drain")
             drain();
         else if (command == "sleep")
@@ -111,7 +125,7 @@ int main(int argc, char** argv)
             for (;;)
                 pause();
         else if (command == "exit")
-            return std::atoi(rest.c_str());
+            return finish(std::atoi(rest.c_str()), argc, argv);
     }
-    return 0;
+    return finish(0, argc, argv);
 }
