@@ -2,8 +2,8 @@
 // The catalogue of the artwork compiled into the application: every window skin and
 // button strip, with its size. The art generator draws exactly these, in this order.
 // Window skins: fuchsia (255, 0, 255) is transparent; the corners and the rightmost
-// column are fuchsia. Button strips: three cells (normal, mouse over, pressed), the last
-// column of each cell fuchsia.
+// column are fuchsia. Button strips: ButtonStripCells cells (normal, mouse over, pressed,
+// disabled), the last column of each cell fuchsia.
 
 #include <array>
 #include <cstddef>
@@ -37,6 +37,15 @@ enum class SkinArt {
     CoolBarPicture,
 };
 
+// Cells of every button strip: normal, mouse over, pressed, disabled.
+inline constexpr int ButtonStripCells = 4;
+
+// A strip's width from the width of one cell, which is the button's width.
+constexpr int stripWidth(int cellWidth)
+{
+    return ButtonStripCells * cellWidth;
+}
+
 enum class ArtKind { WindowSkin, ButtonStrip, Picture };
 
 struct SkinArtInfo {
@@ -52,24 +61,24 @@ inline constexpr std::array<SkinArtInfo, 24> skinArtCatalogue = {{
     {"addfiledialog", 527, 226, ArtKind::WindowSkin, ""},
     {"convertdialog", 458, 187, ArtKind::WindowSkin, ""},
     {"aboutbox", 418, 263, ArtKind::WindowSkin, ""},
-    {"about-close", 60, 16, ArtKind::ButtonStrip, "Close"},
-    {"about-ok", 228, 23, ArtKind::ButtonStrip, "OK"},
-    {"addfile-ok", 237, 25, ArtKind::ButtonStrip, "OK"},
-    {"addfile-cancel", 237, 25, ArtKind::ButtonStrip, "Cancel"},
-    {"addfile-close", 66, 17, ArtKind::ButtonStrip, "Close"},
-    {"main-addfile", 195, 67, ArtKind::ButtonStrip, "Add File"},
-    {"main-addfolder", 195, 67, ArtKind::ButtonStrip, "Add Folder"},
-    {"main-delete", 195, 67, ArtKind::ButtonStrip, "Delete"},
-    {"main-clearall", 195, 67, ArtKind::ButtonStrip, "Clear All"},
-    {"main-convert", 231, 67, ArtKind::ButtonStrip, "Convert"},
-    {"main-prevpage", 120, 15, ArtKind::ButtonStrip, "Previous Page"},
-    {"main-nextpage", 120, 15, ArtKind::ButtonStrip, "Next Page"},
-    {"main-browse", 228, 25, ArtKind::ButtonStrip, "Browse"},
-    {"main-openfolder", 228, 25, ArtKind::ButtonStrip, "Open Folder"},
-    {"main-minimize", 66, 18, ArtKind::ButtonStrip, "Minimize"},
-    {"main-close", 66, 18, ArtKind::ButtonStrip, "Close"},
-    {"convert-stop", 228, 25, ArtKind::ButtonStrip, "Stop"},
-    {"convert-close", 66, 17, ArtKind::ButtonStrip, "Close"},
+    {"about-close", stripWidth(20), 16, ArtKind::ButtonStrip, "Close"},
+    {"about-ok", stripWidth(76), 23, ArtKind::ButtonStrip, "OK"},
+    {"addfile-ok", stripWidth(79), 25, ArtKind::ButtonStrip, "OK"},
+    {"addfile-cancel", stripWidth(79), 25, ArtKind::ButtonStrip, "Cancel"},
+    {"addfile-close", stripWidth(22), 17, ArtKind::ButtonStrip, "Close"},
+    {"main-addfile", stripWidth(65), 67, ArtKind::ButtonStrip, "Add File"},
+    {"main-addfolder", stripWidth(65), 67, ArtKind::ButtonStrip, "Add Folder"},
+    {"main-delete", stripWidth(65), 67, ArtKind::ButtonStrip, "Delete"},
+    {"main-clearall", stripWidth(65), 67, ArtKind::ButtonStrip, "Clear All"},
+    {"main-convert", stripWidth(77), 67, ArtKind::ButtonStrip, "Convert"},
+    {"main-prevpage", stripWidth(40), 15, ArtKind::ButtonStrip, "Previous Page"},
+    {"main-nextpage", stripWidth(40), 15, ArtKind::ButtonStrip, "Next Page"},
+    {"main-browse", stripWidth(76), 25, ArtKind::ButtonStrip, "Browse"},
+    {"main-openfolder", stripWidth(76), 25, ArtKind::ButtonStrip, "Open Folder"},
+    {"main-minimize", stripWidth(22), 18, ArtKind::ButtonStrip, "Minimize"},
+    {"main-close", stripWidth(22), 18, ArtKind::ButtonStrip, "Close"},
+    {"convert-stop", stripWidth(76), 25, ArtKind::ButtonStrip, "Stop"},
+    {"convert-close", stripWidth(22), 17, ArtKind::ButtonStrip, "Close"},
     {"emptylist", 560, 250, ArtKind::Picture, ""},
     {"coolbar", 829, 24, ArtKind::Picture, ""},
 }};

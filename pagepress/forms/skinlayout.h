@@ -23,9 +23,11 @@ constexpr QRect ListArea(16, 150, 560, 250);     // TntLV and FaceImage (emptyLi
 constexpr QRect EmptyListColumns[] = {{8, 4, 137, 16}, {153, 4, 156, 16}, {317, 4, 164, 16}}; // in ListArea
 constexpr QRect PreviewBox(588, 150, 227, 250);  // the preview column with its heading
 constexpr QRect PreviewPanel(617, 178, 168, 194);   // PanelPreview
-constexpr QRect PrevPageButton(598, 379, 40, 15);   // btnPrevPage
-constexpr QRect NextPageButton(765, 379, 40, 15);   // btnNextPage
-constexpr QRect PageLabels(644, 378, 115, 17);      // lblCurPageTag, lblCurPage, lblTotalTag, lblTotal
+constexpr QRect PrevPageButton(592, 379, 40, 15);   // btnPrevPage
+constexpr QRect NextPageButton(771, 379, 40, 15);   // btnNextPage
+// lblCurPageTag, lblCurPage, lblTotalTag, lblTotal: the whole strip between the page
+// buttons, so that "Page: 12345" and "Total: 12345" both fit.
+constexpr QRect PageLabels(PrevPageButton.right() + 1, 378, NextPageButton.left() - PrevPageButton.right() - 1, 17);
 constexpr QRect OptionsBox(16, 410, 799, 146);      // the options panel, split in three
 constexpr QRect OptionGroup(26, 416, 380, 88);      // lblOptionGrp and the output type, dpi, speed rows
 constexpr QRect PageRangeGroup(422, 416, 383, 88);  // lblPageRangeGrp, the radio buttons, edtPages, tip

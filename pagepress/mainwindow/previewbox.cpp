@@ -5,7 +5,10 @@
 #include "pagepress/mainwindow/previewpanel.h"
 #include "pagepress/skin/tssskinbutton.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,14 +19,29 @@ QRect local(const QRect& windowRect)
     return windowRect.translated(-main::PreviewBox.topLeft());
 }
 
+// Page numbers up to 99999 show in full.
+constexpr int DigitsShown = 5;
+// A little air between each tag and its number.
+constexpr int NumberIndent = 3;
+
 QLabel* pageLabel(const QString& text, const char* name, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     QFont font = label->font();
-    font.setPixelSize(11);
+    // Small enough that both tags with five digits each fit between the page buttons.
+    font.setPixelSize(10);
     label->setFont(font);
     return label;
+}
+
+// Measured as whole runs of one digit: single advances are rounded and would add up short.
+int widestNumber(const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        widest = std::max(widest, metrics.horizontalAdvance(QString(DigitsShown, QLatin1Char(digit))));
+    return widest;
 }
 
 } // namespace
@@ -36,7 +54,9 @@ PreviewBox::PreviewBox(QWidget* parent)
                                             skin::skinCaption(skin::SkinArt::PrevPageButton), this))
     , m_btnNextPage(new skin::TssSkinButton(skin::skinImage(skin::SkinArt::NextPageButton),
                                             skin::skinCaption(skin::SkinArt::NextPageButton), this))
+    , m_lblCurPageTag(pageLabel(QStringLiteral("Page:"), "lblCurPageTag", this))
     , m_lblCurPage(pageLabel(QString(), "lblCurPage", this))
+    , m_lblTotalTag(pageLabel(QStringLiteral("Total:"), "lblTotalTag", this))
     , m_lblTotal(pageLabel(QString(), "lblTotal", this))
 {
     setObjectName(QStringLiteral("PreviewBox"));
@@ -64,17 +84,28 @@ PreviewBox::PreviewBox(QWidget* parent)
     m_btnNextPage->setObjectName(QStringLiteral("btnNextPage"));
     m_btnNextPage->move(local(main::NextPageButton).topLeft());
 
-    // "Page: n" over the left half of the label strip, "Total: n" over the right half.
-    const QRect labels = local(main::PageLabels);
-    const int half = labels.width() / 2;
-    constexpr int tagWidth = 30;
-    QLabel* pageTag = pageLabel(QStringLiteral("Page:"), "lblCurPageTag", this);
-    pageTag->setGeometry(labels.left(), labels.top(), tagWidth, labels.height());
-    m_lblCurPage->setGeometry(labels.left() + tagWidth, labels.top(), half - tagWidth, labels.height());
-    QLabel* totalTag = pageLabel(QStringLiteral("Total:"), "lblTotalTag", this);
-    totalTag->setGeometry(labels.left() + half, labels.top(), tagWidth, labels.height());
-    m_lblTotal->setGeometry(labels.left() + half + tagWidth, labels.top(), half - tagWidth, labels.height());
-    // A little air between each tag and its number.
-    m_lblCurPage->setIndent(3);
-    m_lblTotal->setIndent(3);
+    layOutPageLabels();
+}
+
+// "Page: n" at the left of the strip between the page buttons, "Total: n" at its right,
+// each tag as wide as its text in the labels' font and each number as wide as the widest
+// number shown; what the strip has left goes around and between the two.
+void PreviewBox::layOutPageLabels()
+{
+    const QRect strip = local(main::PageLabels);
+    const QFontMetrics metrics(m_lblCurPage->font());
+    const int numberWidth = NumberIndent + widestNumber(metrics);
+    const int pageTagWidth = metrics.horizontalAdvance(m_lblCurPageTag->text());
+    const int totalTagWidth = metrics.horizontalAdvance(m_lblTotalTag->text());
+    const int spare = strip.width() - pageTagWidth - totalTagWidth - 2 * numberWidth;
+    const int margin = std::max(0, spare / 4);
+
+    const int pageLeft = strip.left() + margin;
+    m_lblCurPageTag->setGeometry(pageLeft, strip.top(), pageTagWidth, strip.height());
+    m_lblCurPage->setGeometry(pageLeft + pageTagWidth, strip.top(), numberWidth, strip.height());
+    const int totalLeft = strip.right() + 1 - margin - numberWidth - totalTagWidth;
+    m_lblTotalTag->setGeometry(totalLeft, strip.top(), totalTagWidth, strip.height());
+    m_lblTotal->setGeometry(totalLeft + totalTagWidth, strip.top(), numberWidth, strip.height());
+    m_lblCurPage->setIndent(NumberIndent);
+    m_lblTotal->setIndent(NumberIndent);
 }

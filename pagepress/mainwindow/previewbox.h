@@ -23,14 +23,20 @@ public:
     QLabel* lblPreviewTip() const { return m_lblPreviewTip; }
     skin::TssSkinButton* btnPrevPage() const { return m_btnPrevPage; }
     skin::TssSkinButton* btnNextPage() const { return m_btnNextPage; }
+    QLabel* lblCurPageTag() const { return m_lblCurPageTag; }
     QLabel* lblCurPage() const { return m_lblCurPage; }
+    QLabel* lblTotalTag() const { return m_lblTotalTag; }
     QLabel* lblTotal() const { return m_lblTotal; }
 
 private:
+    void layOutPageLabels();
+
     PreviewPanel* m_panelPreview;
     QLabel* m_lblPreviewTip;
     skin::TssSkinButton* m_btnPrevPage;
     skin::TssSkinButton* m_btnNextPage;
+    QLabel* m_lblCurPageTag;
     QLabel* m_lblCurPage;
+    QLabel* m_lblTotalTag;
     QLabel* m_lblTotal;
 };

@@ -9,6 +9,8 @@ namespace skin {
 namespace {
 constexpr QSize NoSkinSize(50, 30);
 constexpr int NameBandHeight = 20;
+// Normal, mouse over, pressed, disabled: the strips the application draws.
+constexpr int ApplicationStripCells = 4;
 } // namespace
 
 TssSkinButton::TssSkinButton(QWidget* parent)
@@ -21,6 +23,7 @@ TssSkinButton::TssSkinButton(const QImage& strip, const QString& caption, QWidge
     : TssSkinButton(parent)
 {
     setCaption(caption);
+    SetDivNum(ApplicationStripCells);
     SetSkin(strip);
     SetMask(ButtonMask::On);
 }

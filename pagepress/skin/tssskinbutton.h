@@ -15,8 +15,9 @@ class TssSkinButton : public TssCustomButton {
     Q_OBJECT
 public:
     explicit TssSkinButton(QWidget* parent = nullptr);
-    // The usual setup of the application's buttons: strip of three cells, Mask on,
-    // MaskColor fuchsia, with the given accessible caption.
+    // The usual setup of the application's buttons: strip of four cells (DivNum 4, so a
+    // disabled button shows its own cell), Mask on, MaskColor fuchsia, with the given
+    // accessible caption.
     TssSkinButton(const QImage& strip, const QString& caption, QWidget* parent = nullptr);
 
     const QImage& Skin() const { return m_skin; }

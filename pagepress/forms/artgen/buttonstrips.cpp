@@ -1,37 +1,75 @@
 #include "buttonstrips.h"
 
 #include "artstyle.h"
+#include "pagepress/forms/skinart.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <functional>
+#include <type_traits>
 
 namespace art {
 
 namespace {
 
+// The states a strip's painter draws; the disabled cell is made from the normal one.
 enum class State { Normal, Hover, Pressed };
 using CellPainter = std::function<void(QPainter&, const QRectF& face, State)>;
 
-// Three cells over the skin's pixels; the face leaves out the cell's last column, which
-// is fuchsia so the button's outline ends one pixel early, as the region builder expects.
+// How much of the normal face a disabled cell keeps: enough to tell the button, faint
+// enough that it reads as unavailable.
+constexpr qreal DisabledStrength = 0.4;
+
+// The face leaves out the cell's last column, which is fuchsia so the button's outline
+// ends one pixel early, as the region builder expects.
+void paintFace(QImage& image, const CellPainter& paint, State state)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paint(p, QRectF(0, 0, image.width() - 1, image.height()), state);
+}
+
+// The normal face in grey at DisabledStrength over the skin: icon and caption fade into
+// the background, colour and highlights go.
+QImage disabledCell(const QImage& background, const CellPainter& paint)
+{
+    QImage face(background.size(), QImage::Format_ARGB32_Premultiplied);
+    face.fill(Qt::transparent);
+    paintFace(face, paint, State::Normal);
+    face.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < face.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(face.scanLine(y));
+        for (int x = 0; x < face.width(); ++x) {
+            const int grey = qGray(line[x]);
+            line[x] = qRgba(grey, grey, grey, qRound(qAlpha(line[x]) * DisabledStrength));
+        }
+    }
+    QImage cell = background;
+    QPainter(&cell).drawImage(0, 0, face);
+    return cell;
+}
+
+// The cells side by side over the skin's pixels, in the order of skinart.h.
 QImage makeStrip(const QImage& skin, const QRect& at, const CellPainter& paint)
 {
-    const int w = at.width();
-    QImage strip(w * 3, at.height(), QImage::Format_RGB32);
     const QImage background = skin.copy(at);
-    for (int k = 0; k < 3; ++k) {
+    auto painted = [&](State state) {
         QImage cell = background;
-        {
-            QPainter p(&cell);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setRenderHint(QPainter::TextAntialiasing);
-            paint(p, QRectF(0, 0, w - 1, at.height()), static_cast<State>(k));
-        }
-        fuchsiaColumn(cell, w - 1);
-        QPainter(&strip).drawImage(k * w, 0, cell);
+        paintFace(cell, paint, state);
+        return cell;
+    };
+    QImage cells[] = {painted(State::Normal), painted(State::Hover), painted(State::Pressed), disabledCell(background, paint)};
+    static_assert(std::extent_v<decltype(cells)> == skin::ButtonStripCells);
+
+    const int w = at.width();
+    QImage strip(skin::stripWidth(w), at.height(), QImage::Format_RGB32);
+    QPainter placer(&strip);
+    for (int k = 0; k < skin::ButtonStripCells; ++k) {
+        fuchsiaColumn(cells[k], w - 1);
+        placer.drawImage(k * w, 0, cells[k]);
     }
     return strip;
 }

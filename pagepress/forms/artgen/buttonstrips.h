@@ -1,6 +1,6 @@
 #pragma once
-// The button strips: three cells (normal, mouse over, pressed), each drawn over the
-// pixels of the window skin where the button sits, so antialiased edges blend with it.
+// The button strips: four cells (normal, mouse over, pressed, disabled), each drawn over
+// the pixels of the window skin where the button sits, so antialiased edges blend with it.
 
 #include <QImage>
 #include <QRect>

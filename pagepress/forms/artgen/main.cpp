@@ -88,8 +88,9 @@ QImage drawChecked(skin::SkinArt piece)
     if (ok && info.kind == skin::ArtKind::WindowSkin)
         ok = isFuchsiaColumn(image, image.width() - 1) && image.pixelColor(0, 0) == QColor(255, 0, 255);
     if (ok && info.kind == skin::ArtKind::ButtonStrip) {
-        for (int cell = 1; cell <= 3 && ok; ++cell)
-            ok = isFuchsiaColumn(image, cell * image.width() / 3 - 1);
+        const int cellWidth = image.width() / skin::ButtonStripCells;
+        for (int cell = 1; cell <= skin::ButtonStripCells && ok; ++cell)
+            ok = isFuchsiaColumn(image, cell * cellWidth - 1);
     }
     if (!ok) {
         std::fprintf(stderr, "artgen: %s breaks its size or transparent edges\n", info.name);

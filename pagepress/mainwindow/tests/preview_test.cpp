@@ -4,7 +4,9 @@
 #include "windowfixture.h"
 
 #include "pagepress/documents/testing/scriptedpdfengine.h"
+#include "pagepress/skin/tssskinbutton.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -73,6 +75,31 @@ TEST_F(PreviewTest, PagingThroughAThreePageDocument)
     }
     EXPECT_FALSE(enabled(actions().PrevPageAct));
     EXPECT_EQ(list().cellText(0, FileListView::PagesColumn), "1-3") << "all pages mode lists all pages";
+}
+
+// Five-digit page numbers show in full, in the labels' own font, between the page buttons.
+TEST_F(PreviewTest, FiveDigitPageAndTotalFitBetweenThePageButtons)
+{
+    m_engine.setPageCount("/docs/long.pdf", 12345);
+    window().AddFiles({"/docs/long.pdf"}, ReportFailures::Yes);
+    selectOnly(2);
+    ASSERT_EQ(preview().lblTotal()->text(), "12345");
+    // Paging that far would draw every page on the way; the label is what is under test.
+    preview().lblCurPage()->setText("12345");
+
+    QLabel* const labels[] = {preview().lblCurPageTag(), preview().lblCurPage(), preview().lblTotalTag(),
+                              preview().lblTotal()};
+    QList<QRect> taken = {preview().btnPrevPage()->geometry(), preview().btnNextPage()->geometry()};
+    for (const QLabel* label : labels) {
+        SCOPED_TRACE(label->objectName().toStdString() + " " + label->text().toStdString());
+        EXPECT_TRUE(label->isVisible());
+        const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text()) + std::max(0, label->indent());
+        EXPECT_LE(textWidth, label->contentsRect().width());
+        EXPECT_TRUE(preview().rect().contains(label->geometry()));
+        for (const QRect& other : taken)
+            EXPECT_FALSE(label->geometry().intersects(other));
+        taken.append(label->geometry());
+    }
 }
 
 TEST_F(PreviewTest, EveryPaintDrawsThePageAgain)

@@ -10,7 +10,9 @@
 #include "pagepress/mainwindow/filelistview.h"
 #include "pagepress/mainwindow/optionspanel.h"
 #include "pagepress/mainwindow/previewbox.h"
+#include "pagepress/forms/skinresources.h"
 #include "pagepress/module/muicontext.h"
+#include "pagepress/skin/tssskinbutton.h"
 #include "uikit/action.h"
 #include "uikit/actionlist.h"
 #include "uikit/scriptedmessageservice.h"
@@ -365,6 +367,33 @@ TEST_F(MainWindow, HelpPageIsStagedInTheResourceFolder)
     QFile help(staged + titles[0] + "/help.html");
     ASSERT_TRUE(help.open(QIODevice::ReadOnly));
     EXPECT_TRUE(help.readAll().contains("Add Folder"));
+}
+
+// What the empty window cannot do yet must look so: those tool buttons show the disabled
+// cell of their strips, the others the normal cell.
+TEST_F(MainWindow, UnavailableToolButtonsShowTheirDisabledCell)
+{
+    struct Case {
+        skin::TssSkinButton* (TConverterForm1::*button)() const;
+        skin::SkinArt strip;
+        int cell;
+    };
+    const Case cases[] = {
+        {&TConverterForm1::btnAddFile, skin::SkinArt::AddFileToolButton, 0},
+        {&TConverterForm1::btnDelete, skin::SkinArt::DeleteToolButton, 3},
+        {&TConverterForm1::btnClearAll, skin::SkinArt::ClearAllToolButton, 3},
+        {&TConverterForm1::btnConvert, skin::SkinArt::ConvertToolButton, 3},
+    };
+    window().TntActionList1()->updateActions();
+    for (const Case& c : cases) {
+        skin::TssSkinButton& button = *(window().*c.button)();
+        SCOPED_TRACE(button.objectName().toStdString());
+        EXPECT_EQ(button.isEnabled(), c.cell == 0);
+        const QImage strip = skin::skinImage(c.strip);
+        const QRect cell(c.cell * button.width(), 0, button.width() - 1, button.height());
+        const QImage shown = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown.copy(0, 0, cell.width(), cell.height()), strip.copy(cell));
+    }
 }
 
 TEST_F(MainWindow, MenusListTheirItemsInOrder)

@@ -41,7 +41,7 @@ struct ButtonFixture : WithGuiApp {
     uikit::Form form;
     TssSkinButton* button;
 
-    explicit ButtonFixture(const QImage& skin = strip(65, 67, 3))
+    explicit ButtonFixture(const QImage& skin = strip(65, 67, 4))
     {
         guiApp();
         form.resize(200, 120);
@@ -52,10 +52,12 @@ struct ButtonFixture : WithGuiApp {
     }
 };
 
+// The application's setup: four cells, one for each state, disabled included.
 TEST(TssSkinButton, TakesTheSizeOfOneCellAndShowsTheStateCell)
 {
-    ButtonFixture f(strip(65, 67, 3));
+    ButtonFixture f(strip(65, 67, 4));
     TssSkinButton& button = *f.button;
+    EXPECT_EQ(button.DivNum(), 4);
     EXPECT_EQ(button.size(), QSize(65, 67));
     EXPECT_EQ(shownColour(button), CellColours[0]);
 
@@ -70,6 +72,13 @@ TEST(TssSkinButton, TakesTheSizeOfOneCellAndShowsTheStateCell)
     EXPECT_EQ(QColor(pressed.pixel(0, 0)), CellColours[2]);
     EXPECT_EQ(QColor(pressed.pixel(63, 66)), CellColours[2]);
     QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(30, 30));
+
+    // Disabled shows x = 195 to 259, even under the mouse.
+    button.setEnabled(false);
+    EXPECT_TRUE(button.isMouseOn());
+    const QImage disabled = button.grab().toImage();
+    EXPECT_EQ(QColor(disabled.pixel(0, 0)), CellColours[3]);
+    EXPECT_EQ(QColor(disabled.pixel(63, 66)), CellColours[3]);
 }
 
 TEST(TssSkinButton, DisabledShowsCellZeroOfThreeAndCellThreeOfFour)
@@ -84,14 +93,14 @@ TEST(TssSkinButton, DisabledShowsCellZeroOfThreeAndCellThreeOfFour)
 
 TEST(TssSkinButton, DivNumOutsideOneToFourIsIgnored)
 {
-    ButtonFixture f(strip(65, 67, 3));
+    ButtonFixture f(strip(65, 67, 4));
     for (int bad : {0, 5, -1}) {
         f.button->SetDivNum(bad);
-        EXPECT_EQ(f.button->DivNum(), 3);
+        EXPECT_EQ(f.button->DivNum(), 4);
         EXPECT_EQ(f.button->size(), QSize(65, 67));
     }
     f.button->SetDivNum(1);
-    EXPECT_EQ(f.button->size(), QSize(195, 67));
+    EXPECT_EQ(f.button->size(), QSize(260, 67));
 }
 
 TEST(TssSkinButton, DragOffThenReleaseGivesNoClick)
@@ -171,6 +180,8 @@ TEST(TssSkinButton, FollowsTheLinkedActionsStateAndCaption)
     EXPECT_TRUE(f.button->isEnabled());
     action.setEnabled(false);
     EXPECT_FALSE(f.button->isEnabled());
+    EXPECT_EQ(shownColour(*f.button), CellColours[3]);
+    action.setEnabled(true);
     EXPECT_EQ(shownColour(*f.button), CellColours[0]);
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.button);
@@ -199,7 +210,7 @@ TEST(TssSkinButton, ModalResultClosesAModalFormAndZeroResetsIt)
 {
     ButtonFixture f;
     f.form.hide();
-    auto* close = new TssSkinButton(strip(22, 17, 3), "Close", &f.form);
+    auto* close = new TssSkinButton(strip(22, 17, 4), "Close", &f.form);
     close->move(150, 5);
     close->SetModalResult(ModalResult::Cancel);
     auto* ok = f.button; // ModalResult 0
@@ -245,7 +256,7 @@ TEST(TssSkinButton, WithoutSkinItIsAPlaceholderShowingItsName)
 
 TEST(TssSkinButton, MaskCutsTheOutlineOfCellZeroOnlyWhenOn)
 {
-    ButtonFixture f(strip(20, 10, 3));
+    ButtonFixture f(strip(20, 10, 4));
     EXPECT_TRUE(sameArea(f.button->mask(), QRegion(0, 0, 19, 10)));
     f.button->SetMask(ButtonMask::Off);
     EXPECT_TRUE(f.button->mask().isEmpty()) << "the whole rectangle, fuchsia included, is visible";

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <iterator>
 
 using skin::SkinArt;
 namespace L = skin::layout;
@@ -135,7 +136,7 @@ public:
             if (info.kind == skin::ArtKind::ButtonStrip)
                 height += info.height + 26;
         }
-        resize(760, height);
+        resize(180 + skin::ButtonStripCells * 190, height);
     }
 
 protected:
@@ -147,9 +148,10 @@ protected:
         font.setPixelSize(11);
         p.setFont(font);
         p.setPen(QColor(0x27, 0x31, 0x3f));
-        const char* states[] = {"normal", "mouse over", "pressed"};
+        const char* states[] = {"normal", "mouse over", "pressed", "disabled"};
+        static_assert(std::size(states) == skin::ButtonStripCells);
         int y = 8;
-        for (int x = 0; x < 3; ++x)
+        for (int x = 0; x < skin::ButtonStripCells; ++x)
             p.drawText(QRect(180 + x * 190, y, 180, 16), Qt::AlignLeft, states[x]);
         y += 22;
         for (std::size_t i = 0; i < skin::skinArtCatalogue.size(); ++i) {
@@ -159,8 +161,8 @@ protected:
             const QImage strip = skin::skinImage(static_cast<SkinArt>(i));
             p.drawText(QRect(8, y, 170, info.height), Qt::AlignVCenter | Qt::AlignLeft,
                        QStringLiteral("%1  %2 x %3").arg(info.name).arg(info.width).arg(info.height));
-            const int cell = info.width / 3;
-            for (int k = 0; k < 3; ++k)
+            const int cell = info.width / skin::ButtonStripCells;
+            for (int k = 0; k < skin::ButtonStripCells; ++k)
                 p.drawImage(QPoint(180 + k * 190, y), strip, QRect(k * cell, 0, cell, info.height));
             y += info.height + 26;
         }
@@ -182,9 +184,10 @@ QWidget* makeGallery()
     convert->move(871, 303);
     QWidget* addfile = makeSample("addfile", gallery);
     addfile->move(871, 510);
+    // The strips run wider than the main window, so they go below the dialogs too.
     auto* strips = new StripGallery(gallery);
-    strips->move(20, 612);
-    gallery->resize(871 + 527 + 20, 612 + strips->height() + 20);
+    strips->move(20, addfile->geometry().bottom() + 20);
+    gallery->resize(871 + 527 + 20, strips->geometry().bottom() + 20);
     return gallery;
 }
 
