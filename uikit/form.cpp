@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
@@ -70,6 +71,12 @@ ModalResult Form::showModal()
     m_loop = nullptr;
     hide();
     setWindowModality(oldModality);
+    // As a dialog does: the keyboard goes back to the window the form belongs to. A form
+    // that closes before the window manager has even focused it would otherwise leave no
+    // window active at all.
+    QWidget* active = QApplication::activeWindow();
+    if (parentWidget() && (!active || active == this))
+        parentWidget()->window()->activateWindow();
     return result;
 }
 

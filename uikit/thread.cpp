@@ -63,6 +63,8 @@ void Thread::run()
     } catch (...) {
         m_fatalException = std::current_exception();
     }
+    if (m_endNotice)
+        m_endNotice();
     SyncQueue& queue = syncQueue();
     {
         std::lock_guard lock(queue.mutex);

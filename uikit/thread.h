@@ -33,6 +33,10 @@ public:
     // An exception that escaped Execute(), kept for the owner; null when none did.
     std::exception_ptr fatalException() const { return m_fatalException; }
 
+    // Called on the worker thread once Execute() has returned or thrown, before the thread
+    // counts as finished (so WaitFor() returns only after it). Set before Start().
+    void setEndNotice(std::function<void()> notice) { m_endNotice = std::move(notice); }
+
     // Runs call on the UI thread and returns when it has run there. Called on the UI thread
     // itself it simply runs the call. Exceptions of the call are passed back to the caller.
     static void Synchronize(const std::function<void()>& call);
@@ -50,6 +54,7 @@ private:
     bool m_started = false;
     std::atomic<bool> m_finished{false};
     std::exception_ptr m_fatalException;
+    std::function<void()> m_endNotice;
 };
 
 } // namespace uikit

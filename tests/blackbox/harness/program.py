@@ -126,11 +126,16 @@ class Program:
     def focus_list_by_keyboard(self, limit=20):
         """Tabs until the document list has the keyboard focus (no row is clicked)."""
         tree = self.file_list()
+        ui.wait_until(lambda: self.window.has_state(ui.Atspi.StateType.ACTIVE), 10, "the main window to be active")
+        focused = lambda: tree.has_state(ui.Atspi.StateType.FOCUSED)
         for _ in range(limit):
-            if tree.has_state(ui.Atspi.StateType.FOCUSED):
+            if focused():
                 return tree
             self.input.key("Tab")
-            time.sleep(0.1)
+            try:
+                ui.wait_until(focused, 0.5, "the focus", interval=0.05)
+            except ui.UiError:
+                pass
         raise ui.UiError("Tab never reaches the document list")
 
     def set_output_folder(self, folder):
