@@ -10,9 +10,6 @@ public:
     virtual void StartDocument(const QString& name, int pageTotal) = 0;
     // The tool has reached a new page. Called on the worker thread.
     virtual void PageSeen(int page) = 0;
-    // The worker is done (all documents, or stopped). Called on the worker thread as its
-    // last step; the view carries it over to the UI thread.
-    virtual void ConversionEnded() = 0;
 
 protected:
     ~ConversionView() = default;

@@ -3,7 +3,6 @@
 #include "pagepress/conversion/commandline.h"
 #include "pagepress/conversion/conversionview.h"
 #include "pagepress/conversion/outputnames.h"
-#include "pagepress/documents/itemlist.h"
 #include "pagepress/documents/outputtype.h"
 #include "pagepress/module/muicontext.h"
 #include "uikit/messageservice.h"
@@ -11,19 +10,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
-#include <thread>
-
-std::atomic<ConvertThread*> CurrentConvertThread{nullptr};
 
 namespace {
-
-QString programFolder()
-{
-    const MuiContext* context = GetMuiContext();
-    return context ? context->ExeDir : QString();
-}
 
 void showError(const QString& text)
 {
@@ -36,30 +25,50 @@ void showError(const QString& text)
 ConvertThread::ConvertThread(ConversionView* form)
     : Form(form)
 {
-    CurrentConvertThread = this;
 }
 
 ConvertThread::~ConvertThread()
 {
     WaitFor();
-    ConvertThread* self = this;
-    CurrentConvertThread.compare_exchange_strong(self, nullptr);
+}
+
+void ConvertThread::setPaused(bool paused)
+{
+    {
+        std::lock_guard lock(m_gateMutex);
+        m_paused = paused;
+    }
+    m_gateChanged.notify_all();
+}
+
+bool ConvertThread::isPaused() const
+{
+    std::lock_guard lock(m_gateMutex);
+    return m_paused;
+}
+
+void ConvertThread::setStopped()
+{
+    {
+        std::lock_guard lock(m_gateMutex);
+        m_stopped = true;
+    }
+    m_gateChanged.notify_all();
+}
+
+bool ConvertThread::isStopped() const
+{
+    std::lock_guard lock(m_gateMutex);
+    return m_stopped;
 }
 
 void ConvertThread::Execute()
 {
-    // The view is told of the end however the walk ends, or its modal loop would wait on.
-    struct EndNotice {
-        ConversionView* view;
-        ~EndNotice() { view->ConversionEnded(); }
-    } endNotice{Form};
-
-    const QString folder = programFolder();
+    const QString folder = muiContext().ExeDir;
     OutputNames names;
-    for (std::size_t i = 0; i < ItemList.size(); ++i) {
-        if (Stopped)
+    for (const TItemInfo& record : Documents) {
+        if (isStopped())
             break;
-        const TItemInfo& record = *ItemList[i];
         if (record.checked == 0)
             continue;
         std::vector<RangePair> ranges;
@@ -76,7 +85,7 @@ void ConvertThread::Execute()
         // One run for all ranges: every run writes the same output file, so runs per range
         // would leave only the last range in it.
         const std::optional<ToolCommand> command = DocumentCommand(folder, OutputFolder, record, ranges, baseName);
-        if (!command || Stopped)
+        if (!command || isStopped())
             continue;
         const ToolRunner::Run run = RunTool(*command);
         switch (run.result) {
@@ -103,7 +112,7 @@ void ConvertThread::Execute()
 bool ConvertThread::movieWritten(const TItemInfo& record, const ToolRunner::Run& run, const QString& moviePath)
 {
     // A run the user stopped is no failure of the document.
-    if (Stopped)
+    if (isStopped())
         return false;
     QString reason = ConverterFailureReason(run.exitCode, run.errorOutput);
     if (reason.isEmpty() && !QFileInfo(moviePath).isFile())
@@ -121,17 +130,16 @@ void ConvertThread::ShowDocument()
 
 ToolRunner::Run ConvertThread::RunTool(const ToolCommand& command)
 {
-    return m_runner.run(command, programFolder(), [this](int page) { ReportPage(page); });
+    return m_runner.run(command, muiContext().ExeDir, [this](int page) { ReportPage(page); });
 }
 
 void ConvertThread::ReportPage(int page)
 {
-    if (Stopped)
-        return;
-    while (Paused) {
-        if (Stopped)
+    {
+        std::unique_lock lock(m_gateMutex);
+        m_gateChanged.wait(lock, [this] { return !m_paused || m_stopped; });
+        if (m_stopped)
             return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     Form->PageSeen(page);
 }

@@ -18,18 +18,6 @@
 
 namespace {
 
-QString resourceDir()
-{
-    const MuiContext* context = GetMuiContext();
-    return context ? context->ResourceDir : QString();
-}
-
-QString applicationTitle()
-{
-    const MuiContext* context = GetMuiContext();
-    return context ? context->Title : QString();
-}
-
 QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text = {})
 {
     auto* label = new QLabel(text, parent);
@@ -40,8 +28,8 @@ QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text = 
 
 } // namespace
 
-TConvertForm1::TConvertForm1(QWidget* owner, const QString& outputFolder)
-    : uikit::Form(owner)
+TConvertForm1::TConvertForm1(QWidget* owner, const QString& outputFolder, std::vector<TItemInfo> documents)
+    : uikit::WorkerDialog(owner)
     , ssSkinForm1(new skin::TssSkinForm(this))
     , lblTitle(makeLabel(this, {18, 5, 71, 16}, QStringLiteral("Conversion")))
     , lblFile(makeLabel(this, {33, 42, 389, 17}))
@@ -52,8 +40,9 @@ TConvertForm1::TConvertForm1(QWidget* owner, const QString& outputFolder)
     , ssSBClose(new skin::TssSkinButton(skin::skinImage(skin::SkinArt::ConvertCloseButton),
                                         skin::skinCaption(skin::SkinArt::ConvertCloseButton), this))
     , TimerProg(new QTimer(this))
-    , Thread(std::make_unique<ConvertThread>(this))
+    , Thread(new ConvertThread(this))
 {
+    setWorker(std::unique_ptr<uikit::Thread>(Thread));
     setPosition(uikit::FormPosition::OwnerCenter);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
@@ -72,9 +61,10 @@ TConvertForm1::TConvertForm1(QWidget* owner, const QString& outputFolder)
     ssSBClose->SetModalResult(uikit::ModalResult::Cancel);
 
     Thread->OutputFolder = outputFolder;
+    Thread->Documents = std::move(documents);
 
     SkinProcess1->setGeometry(skin::layout::convert::ProgressBar);
-    const QString fill = resourceDir() + QStringLiteral("Skins/progress.bmp");
+    const QString fill = muiContext().ResourceDir + QStringLiteral("Skins/progress.bmp");
     if (!SkinProcess1->SetImage2(fill))
         throw std::runtime_error("Cannot open file \"" + fill.toStdString() + "\".");
     SkinProcess1->SetBaseLine(SkinProcess1->height() / 2);
@@ -88,19 +78,10 @@ TConvertForm1::TConvertForm1(QWidget* owner, const QString& outputFolder)
 
 TConvertForm1::~TConvertForm1()
 {
-    // A worker still running (the dialog was never closed through its loop) is stopped
-    // rather than waited for without end.
-    if (Thread->isStarted() && !Thread->isFinished()) {
-        Thread->Stopped = true;
-        Thread->StopTool();
-    }
-    Thread.reset();
-}
-
-void TConvertForm1::showEvent(QShowEvent* event)
-{
-    uikit::Form::showEvent(event);
-    Thread->Start();
+    // A worker still running (the dialog was never closed through its loop, as when the
+    // program ends) is stopped rather than waited for without end; it writes into this dialog.
+    if (Thread->isStarted() && !Thread->isFinished())
+        stopAndWait();
 }
 
 void TConvertForm1::StartDocument(const QString& name, int pageTotal)
@@ -117,20 +98,6 @@ void TConvertForm1::PageSeen(int page)
     ++PagesSeen;
 }
 
-void TConvertForm1::ConversionEnded()
-{
-    QMetaObject::invokeMethod(this, &TConvertForm1::workerEnded, Qt::QueuedConnection);
-}
-
-void TConvertForm1::workerEnded()
-{
-    m_workerEnded = true;
-    // While the stop question is open the answer decides (a No then ends the dialog); after a
-    // confirmed stop the end is the stop's, with its own question.
-    if (!m_askingToStop && !m_stopping)
-        setModalResult(uikit::ModalResult::Ok);
-    hide();
-}
 
 void TConvertForm1::TimerProgTimer()
 {
@@ -143,39 +110,50 @@ void TConvertForm1::TimerProgTimer()
 
 bool TConvertForm1::closeQuery()
 {
-    if (modalResult() != uikit::ModalResult::Cancel) {
-        Thread->WaitFor(); // its report is complete once it has ended
-        offerOutputFolder(Ending::Completed);
-        return true;
-    }
-
-    Thread->Paused = true;
-    m_askingToStop = true;
-    const uikit::MessageAnswer answer =
-        uikit::messageService().show(this, QStringLiteral("Are your sure to stop the conversion?"),
-                                     QStringLiteral("Convert"), uikit::MessageButtons::YesNo,
-                                     uikit::MessageIcon::Information);
-    m_askingToStop = false;
-    if (answer != uikit::MessageAnswer::Yes) {
-        Thread->Paused = false;
-        // The worker finished while the question was open: end as it would have.
-        if (m_workerEnded)
-            QMetaObject::invokeMethod(this, [this] { setModalResult(uikit::ModalResult::Ok); }, Qt::QueuedConnection);
-        return false;
-    }
-    m_stopping = true;
-    Thread->Stopped = true;
-    Thread->StopTool();
-    Thread->WaitFor(); // serves the worker's synchronised calls meanwhile
-    offerOutputFolder(Ending::Stopped);
+    // The Stop button, the close mark and the close command ask; the end of the work has
+    // asked its own question already.
+    if (modalResult() == uikit::ModalResult::Cancel)
+        return askToStop();
     return true;
+}
+
+bool TConvertForm1::confirmStop()
+{
+    return uikit::messageService().show(this, QStringLiteral("Are your sure to stop the conversion?"),
+                                        QStringLiteral("Convert"), uikit::MessageButtons::YesNo,
+                                        uikit::MessageIcon::Information)
+        == uikit::MessageAnswer::Yes;
+}
+
+void TConvertForm1::holdWorker(bool held)
+{
+    Thread->setPaused(held);
+}
+
+void TConvertForm1::stopWorker()
+{
+    Thread->setStopped();
+    Thread->StopTool();
+}
+
+void TConvertForm1::workerFinished()
+{
+    hide();
+    offerOutputFolder(Ending::Completed);
+    setModalResult(uikit::ModalResult::Ok);
+}
+
+void TConvertForm1::workerStopped()
+{
+    waitForWorker(); // its report is complete once it has ended
+    offerOutputFolder(Ending::Stopped);
 }
 
 void TConvertForm1::offerOutputFolder(Ending ending)
 {
     const ConversionReport& report = Thread->report();
     const uikit::MessageIcon icon = report.failures().isEmpty() ? uikit::MessageIcon::None : uikit::MessageIcon::Warning;
-    if (uikit::messageService().show(nullptr, report.endQuestion(ending == Ending::Stopped), applicationTitle(),
+    if (uikit::messageService().show(nullptr, report.endQuestion(ending == Ending::Stopped), muiContext().Title,
                                      uikit::MessageButtons::YesNo, icon)
         == uikit::MessageAnswer::Yes)
         uikit::Shell::instance().open(Thread->OutputFolder);

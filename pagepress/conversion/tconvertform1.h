@@ -1,20 +1,21 @@
 #pragma once
-// TConvertForm1: the modal dialog that runs one conversion. It owns the conversion worker,
-// starts it when first shown, shows the document in work and its page progress, lets the
-// user stop (Stop button, close mark or the window's close command, all modal result
-// Cancel), and at the end offers to open the output folder. The worker ends the dialog with
-// modal result Ok, carried over to the UI thread.
+// TConvertForm1: the modal dialog that runs one conversion over its worker (ConvertThread).
+// It shows the document in work and its page progress, lets the user stop (Stop button,
+// close mark or the window's close command, all modal result Cancel, asked first), and at
+// the end offers to open the output folder: modal result Ok when the worker ended by itself,
+// Cancel after a stop.
 //
-// UI thread only, except PageSeen() and ConversionEnded(), which the worker calls.
+// UI thread only, except PageSeen(), which the worker calls.
 
 #include "pagepress/conversion/conversionview.h"
 #include "pagepress/conversion/convertthread.h"
-#include "uikit/form.h"
+#include "uikit/workerdialog.h"
 
 #include <QString>
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QTimer;
@@ -25,17 +26,17 @@ class TssSkinButton;
 class TssSkinForm;
 } // namespace skin
 
-class TConvertForm1 final : public uikit::Form, public ConversionView {
+class TConvertForm1 final : public uikit::WorkerDialog, public ConversionView {
     Q_OBJECT
 public:
-    // Throws std::runtime_error when the bar's fill picture (Skins/progress.bmp of the
-    // resource folder) cannot be read; nothing has started then.
-    TConvertForm1(QWidget* owner, const QString& outputFolder);
+    // Converts the checked ones of documents into outputFolder. Throws std::runtime_error
+    // when the bar's fill picture (Skins/progress.bmp of the resource folder) cannot be read;
+    // nothing has started then.
+    TConvertForm1(QWidget* owner, const QString& outputFolder, std::vector<TItemInfo> documents);
     ~TConvertForm1() override;
 
     void StartDocument(const QString& name, int pageTotal) override;
     void PageSeen(int page) override;
-    void ConversionEnded() override;
 
     ConvertThread& thread() const { return *Thread; }
     QLabel* fileLabel() const { return lblFile; }
@@ -48,11 +49,14 @@ public:
 
 protected:
     bool closeQuery() override;
-    void showEvent(QShowEvent* event) override;
+    bool confirmStop() override;
+    void holdWorker(bool held) override;
+    void stopWorker() override;
+    void workerFinished() override;
+    void workerStopped() override;
 
 private:
     void TimerProgTimer();
-    void workerEnded();
     enum class Ending { Completed, Stopped };
     // The one question at the end: what went wrong or was renamed, then whether to open the
     // output folder.
@@ -66,12 +70,9 @@ private:
     skin::TssSkinButton* ssSBStop;
     skin::TssSkinButton* ssSBClose;
     QTimer* TimerProg;
-    std::unique_ptr<ConvertThread> Thread;
+    ConvertThread* Thread; // owned by the worker dialog
 
     std::atomic<int> PageTotal{0};
     std::atomic<int> PagesSeen{0};
     std::atomic<int> CurrentPage{0};
-    bool m_askingToStop = false; // the stop question is open
-    bool m_workerEnded = false;  // the worker's end has reached the UI thread
-    bool m_stopping = false;     // the user has confirmed the stop
 };

@@ -4,46 +4,48 @@
 
 #include <algorithm>
 
-std::vector<TItemInfo *> ItemList;
-
-namespace {
-
-// Records still listed when the plug-in unloads are freed with the list rather than leaked.
-// Defined after ItemList, so it is destroyed before it.
-struct LeftoverRecords {
-    ~LeftoverRecords()
-    {
-        for (TItemInfo *record : ItemList)
-            delete record;
-        ItemList.clear();
-    }
-} leftoverRecords;
-
-} // namespace
-
-TItemInfo *NewItemInfo()
+ItemList::~ItemList()
 {
-    auto *record = new TItemInfo;
-    ItemList.push_back(record);
-    return record;
+    ClearItemInfos();
 }
 
-void RemoveItemInfo(TItemInfo *record)
+TItemInfo* ItemList::NewItemInfo()
 {
-    const auto it = std::find(ItemList.begin(), ItemList.end(), record);
+    m_records.push_back(std::make_unique<TItemInfo>());
+    return m_records.back().get();
+}
+
+void ItemList::RemoveItemInfo(TItemInfo* record)
+{
+    const auto it = std::find_if(m_records.begin(), m_records.end(),
+                                 [record](const std::unique_ptr<TItemInfo>& listed) { return listed.get() == record; });
     // Freeing a record the list does not own would free it twice, or free someone else's copy.
-    if (it == ItemList.end())
+    if (it == m_records.end())
         return;
     pdfEngine().close(record->docHandle);
-    delete record;
-    ItemList.erase(it);
+    m_records.erase(it);
 }
 
-void ClearItemInfos()
+void ItemList::ClearItemInfos()
 {
-    for (TItemInfo *record : ItemList) {
+    for (const std::unique_ptr<TItemInfo>& record : m_records)
         pdfEngine().close(record->docHandle);
-        delete record;
-    }
-    ItemList.clear();
+    m_records.clear();
+}
+
+QStringList ItemList::paths() const
+{
+    QStringList result;
+    for (const std::unique_ptr<TItemInfo>& record : m_records)
+        result.append(record->path);
+    return result;
+}
+
+std::vector<TItemInfo> ItemList::copies() const
+{
+    std::vector<TItemInfo> result;
+    result.reserve(m_records.size());
+    for (const std::unique_ptr<TItemInfo>& record : m_records)
+        result.push_back(*record);
+    return result;
 }

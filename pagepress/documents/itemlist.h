@@ -1,20 +1,42 @@
 #pragma once
+// ItemList: the records of the listed documents, in the order of the list rows and of
+// conversion. It owns them; a record stays where it is in memory until it is removed, so the
+// list rows may point to it. Owned by the main window; UI thread only. Workers never see it:
+// the adder gets the listed paths, the conversion gets copies of the records.
 
 #include "pagepress/documents/titeminfo.h"
 
+#include <QStringList>
+
+#include <cstddef>
+#include <memory>
 #include <vector>
 
-// The process-wide list of document records, in the order of the list rows and of conversion.
-// It owns the records. Changed on the UI thread only; the adding and conversion workers read it
-// without a lock while their modal dialog keeps the main window's actions out of reach.
-extern std::vector<TItemInfo *> ItemList;
+class ItemList {
+public:
+    ItemList() = default;
+    // Closes and frees every record still listed.
+    ~ItemList();
+    ItemList(const ItemList&) = delete;
+    ItemList& operator=(const ItemList&) = delete;
 
-// A new record with the default options, already appended to ItemList.
-TItemInfo *NewItemInfo();
+    // A new record with the default options, appended.
+    TItemInfo* NewItemInfo();
+    // Closes the record's engine handle, frees it and takes it out; later records keep their
+    // order. A record that is not listed here is left alone.
+    void RemoveItemInfo(TItemInfo* record);
+    // Closes every record's engine handle and frees every record.
+    void ClearItemInfos();
 
-// Closes the record's engine handle, frees it and erases it from ItemList; later records keep
-// their order. A record that is not in ItemList is left alone.
-void RemoveItemInfo(TItemInfo *record);
+    std::size_t size() const { return m_records.size(); }
+    bool empty() const { return m_records.empty(); }
+    TItemInfo* at(std::size_t index) const { return m_records.at(index).get(); }
 
-// Closes every record's engine handle, frees every record and empties ItemList.
-void ClearItemInfos();
+    // The paths of the listed documents, in order.
+    QStringList paths() const;
+    // Copies of the records, in order, for a worker to read at its own pace.
+    std::vector<TItemInfo> copies() const;
+
+private:
+    std::vector<std::unique_ptr<TItemInfo>> m_records;
+};

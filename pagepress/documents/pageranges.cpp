@@ -82,15 +82,14 @@ using pageranges::trimControls;
 QString PagesText(const TItemInfo &record)
 {
     switch (record.pageMode) {
-    case 0:
+    case PageMode::AllPages:
         return QStringLiteral("1-%1").arg(record.pageCount);
-    case 1:
+    case PageMode::CurrentPage:
         return QString::number(record.currentPage);
-    case 2:
+    case PageMode::PageRange:
         return record.pageRange;
-    default:
-        return QString();
     }
+    return QString(); // a value the enum does not name
 }
 
 QStringList SplitText(const QString &text, const QString &separator)

@@ -4,6 +4,13 @@
 
 #include <cstdint>
 
+// Which pages of a document are converted.
+enum class PageMode : int32_t {
+    AllPages = 0,
+    CurrentPage = 1, // the page shown in the preview
+    PageRange = 2,   // the record's pageRange
+};
+
 // The record of one listed PDF document: where it is, how many pages it has and the conversion
 // options chosen for it. A plain value: the file-adding thread and its dialog pass copies.
 // Records in ItemList are changed on the UI thread only.
@@ -16,7 +23,7 @@ struct TItemInfo {
     int32_t pageCount = 0;         // 1 or more once the adder has counted the document
     int32_t outputType = 0;        // index into the output type table
     int32_t resolution = 72;       // dpi, as the options panel shows it
-    int32_t pageMode = 0;          // 0 all pages, 1 current preview page, 2 pageRange
+    PageMode pageMode = PageMode::AllPages;
     int32_t currentPage = 1;       // 1-based preview page; 0 while none is chosen
     QString path;                  // full path as handed to the adder; duplicates are found by it
     // Whether the row was ticked when the latest conversion started. Starts at 0 rather than

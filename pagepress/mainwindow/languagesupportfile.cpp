@@ -66,6 +66,6 @@ bool WriteLanguageSupportFile(const QString& exeDir)
 
 void WriteLanguageSupportFile()
 {
-    if (const MuiContext* context = GetMuiContext())
-        WriteLanguageSupportFile(context->ExeDir);
+    if (GetMuiContext())
+        WriteLanguageSupportFile(muiContext().ExeDir);
 }

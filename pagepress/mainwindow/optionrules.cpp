@@ -83,7 +83,7 @@ AppliedOptions ApplyOptionTexts(const OptionTexts& texts, TItemInfo& record)
     }
 
     applied.pages = texts.pages.trimmed();
-    if (record.pageMode == 2) {
+    if (record.pageMode == PageMode::PageRange) {
         NormalizePageRanges(applied.pages, record.pageCount);
         applied.invalidPageRange = applied.pages.isEmpty();
     }

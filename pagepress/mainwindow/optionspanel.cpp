@@ -1,13 +1,19 @@
 #include "pagepress/mainwindow/optionspanel.h"
 
+#include "pagepress/documents/outputtype.h"
+#include "pagepress/documents/pageranges.h"
 #include "pagepress/forms/skinlayout.h"
 #include "pagepress/forms/skinresources.h"
+#include "pagepress/mainwindow/optionrules.h"
+#include "pagepress/module/muicontext.h"
 #include "pagepress/skin/tssskinbutton.h"
+#include "uikit/messageservice.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -45,7 +51,21 @@ OptionsPanel::OptionsPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("OptionsPanel"));
     setGeometry(main::OptionsBox);
+    createControls();
 
+    for (int32_t type = 0; type < OutputTypeCount; ++type)
+        m_cboOutputType->addItem(OutputTypeName(type), type);
+    m_cboOutputType->setCurrentIndex(0);
+    UpdateFrameRateEnabled();
+
+    connect(m_cboOutputType, &QComboBox::activated, this, &OptionsPanel::cboOutputTypeSelect);
+    connect(m_edtResolution, &QLineEdit::textChanged, this, &OptionsPanel::edtResolutionChange);
+    connect(m_edtFramerate, &QLineEdit::textChanged, this, &OptionsPanel::edtFramerateChange);
+    connect(m_edtPages, &QLineEdit::textChanged, this, &OptionsPanel::edtPagesChange);
+}
+
+void OptionsPanel::createControls()
+{
     // Left group: output type, resolution and play speed.
     const QRect option = main::OptionGroup;
     addHeading("lblOptionGrp", QStringLiteral("Option"), local(option.left(), option.top(), 200, HeadingHeight));
@@ -118,4 +138,134 @@ void OptionsPanel::showOutputFolder(const QString& folder)
 {
     m_edtOutputFolder->setText(folder);
     m_edtOutputFolder->setCursorPosition(0);
+}
+
+void OptionsPanel::showRecord(TItemInfo* record)
+{
+    m_record = record;
+    if (!record)
+        return;
+    ShowPageMode(*record);
+    ShowOptions(*record);
+}
+
+void OptionsPanel::ShowOptions(const TItemInfo& record)
+{
+    m_cboOutputType->setCurrentIndex(m_cboOutputType->findData(ShownOutputType(record.outputType)));
+    UpdateFrameRateEnabled();
+    const QSignalBlocker resolution(m_edtResolution);
+    const QSignalBlocker frameRate(m_edtFramerate);
+    m_edtResolution->setText(QString::number(record.resolution));
+    m_edtFramerate->setText(record.frameRate);
+}
+
+void OptionsPanel::cboOutputTypeSelect()
+{
+    if (m_cboOutputType->currentIndex() < 0)
+        return;
+    emit outputTypeChosen(m_cboOutputType->currentData().toInt());
+    UpdateFrameRateEnabled();
+}
+
+void OptionsPanel::UpdateFrameRateEnabled()
+{
+    if (m_cboOutputType->currentIndex() < 0)
+        return;
+    // Only the self-playing movie has a play speed; the viewers page on demand.
+    switch (m_cboOutputType->currentData().toInt()) {
+    case AutoPlayOutput:
+        m_edtFramerate->setEnabled(true);
+        break;
+    case SimpleViewerOutput:
+    case RfxViewOutput:
+        m_edtFramerate->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+}
+
+std::optional<int32_t> OptionsPanel::CheckNumberEdit(QLineEdit* edit, const NumberField& field)
+{
+    if (!m_record)
+        return std::nullopt;
+    const TypedNumber typed = CheckTypedNumber(edit->text(), field);
+    switch (typed.kind) {
+    case TypedNumber::Kind::Empty:
+        return std::nullopt;
+    case TypedNumber::Kind::Accepted:
+        return typed.value;
+    case TypedNumber::Kind::Rejected:
+        break;
+    }
+    uikit::messageService().show(window(), QString::fromLatin1(field.warning), QStringLiteral("warning"),
+                                 uikit::MessageButtons::Ok, uikit::MessageIcon::Warning);
+    // The reset text comes back through this handler, which stores it.
+    edit->setText(QString::fromLatin1(field.resetText));
+    return std::nullopt;
+}
+
+void OptionsPanel::edtResolutionChange()
+{
+    if (const std::optional<int32_t> dpi = CheckNumberEdit(m_edtResolution, ResolutionField)) {
+        m_record->resolution = *dpi;
+        m_record->zoom = QString::number(*dpi);
+    }
+}
+
+void OptionsPanel::edtFramerateChange()
+{
+    if (const std::optional<int32_t> speed = CheckNumberEdit(m_edtFramerate, FrameRateField))
+        m_record->frameRate = QString::number(*speed);
+}
+
+void OptionsPanel::SetPageMode(PageMode mode)
+{
+    if (!m_record)
+        return;
+    m_record->pageMode = mode;
+    emit pagesChanged();
+    ShowPageMode(*m_record);
+}
+
+void OptionsPanel::ShowPageMode(const TItemInfo& record)
+{
+    if (record.pageMode == PageMode::AllPages)
+        m_rbAllPages->setChecked(true);
+    else if (record.pageMode == PageMode::PageRange)
+        m_rbPages->setChecked(true);
+    {
+        // Showing the record's pages is not typing.
+        const QSignalBlocker pages(m_edtPages);
+        m_edtPages->setText(PagesText(record));
+    }
+    m_edtPages->setEnabled(record.pageMode == PageMode::PageRange);
+}
+
+void OptionsPanel::edtPagesChange()
+{
+    if (!m_record)
+        return;
+    // Pieces the user has finished (followed by a comma) are cleaned up at once.
+    m_record->pageRange = NormalizeTypedPages(m_edtPages->text(), m_record->pageCount);
+    emit pagesChanged();
+    ShowPageMode(*m_record);
+    m_edtPages->setCursorPosition(static_cast<int>(m_edtPages->text().size()));
+}
+
+QString OptionsPanel::ApplyOptions()
+{
+    if (!m_record)
+        return {};
+    const AppliedOptions applied = ApplyOptionTexts(
+        {m_edtFramerate->text(), m_edtResolution->text(), m_edtPages->text()}, *m_record);
+    if (applied.frameRateEdit)
+        m_edtFramerate->setText(*applied.frameRateEdit);
+    if (applied.resolutionEdit)
+        m_edtResolution->setText(*applied.resolutionEdit);
+    if (applied.invalidPageRange)
+        uikit::messageService().show(window(),
+                                     QStringLiteral("'%1' is not a valid page range.").arg(m_edtPages->text()),
+                                     muiContext().Title, uikit::MessageButtons::Ok, uikit::MessageIcon::Information);
+    return applied.pages;
 }

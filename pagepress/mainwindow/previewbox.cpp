@@ -1,11 +1,14 @@
 #include "pagepress/mainwindow/previewbox.h"
 
+#include "pagepress/documents/pdfengine.h"
+#include "pagepress/documents/titeminfo.h"
 #include "pagepress/forms/skinlayout.h"
 #include "pagepress/forms/skinresources.h"
 #include "pagepress/mainwindow/previewpanel.h"
 #include "pagepress/skin/tssskinbutton.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 
 #include <algorithm>
@@ -85,6 +88,90 @@ PreviewBox::PreviewBox(QWidget* parent)
     m_btnNextPage->move(local(main::NextPageButton).topLeft());
 
     layOutPageLabels();
+    m_panelPreview->setDrawer([this](QImage& surface) { PreviewWndProc(surface); });
+}
+
+void PreviewBox::showRecord(TItemInfo* record)
+{
+    ClosePreviewDocument();
+    m_record = record;
+    if (!record)
+        return;
+    RefreshPreview();
+    m_lblTotal->setText(QString::number(record->pageCount));
+}
+
+void PreviewBox::ClosePreviewDocument()
+{
+    m_document.close();
+    // The page drawn from it must not stay on the panel.
+    m_panelPreview->update();
+}
+
+void PreviewBox::RefreshPreview()
+{
+    if (!m_record)
+        return;
+    // Without an open document there is no page to show, except the page chosen for
+    // conversion in the current-page mode.
+    if (!m_document.isOpen() && m_record->pageMode != PageMode::CurrentPage)
+        m_record->currentPage = 0;
+    m_lblPreviewTip->setVisible(m_record->currentPage == 0);
+    m_lblCurPage->setText(QString::number(m_record->currentPage));
+    m_panelPreview->show();
+    // Painting is drawing: the page appears now, before the user's next click is handled.
+    m_panelPreview->repaint();
+}
+
+void PreviewBox::clearPageNumbers()
+{
+    m_lblCurPage->clear();
+    m_lblTotal->clear();
+}
+
+bool PreviewBox::canPageBack() const
+{
+    return m_record && m_record->currentPage > 1;
+}
+
+bool PreviewBox::canPageForward() const
+{
+    return m_record && m_record->currentPage < m_record->pageCount;
+}
+
+void PreviewBox::NextPage()
+{
+    if (!m_record)
+        return;
+    if (!m_document.isOpen())
+        m_document = EngineDocument(m_record->path);
+    ++m_record->currentPage;
+    RefreshPreview();
+    emit currentPageChanged();
+}
+
+void PreviewBox::PrevPage()
+{
+    if (!m_record)
+        return;
+    --m_record->currentPage;
+    RefreshPreview();
+    emit currentPageChanged();
+}
+
+void PreviewBox::PreviewWndProc(QImage& surface)
+{
+    if (m_record)
+        RenderPreview(*m_record, surface);
+}
+
+void PreviewBox::RenderPreview(const TItemInfo& record, QImage& surface)
+{
+    const RasterDC dc{surface.bits(), surface.width(), surface.height(),
+                      static_cast<int32_t>(surface.bytesPerLine())};
+    // With no document or page 0 the engine draws nothing and the panel stays blank.
+    pdfEngine().render(dc, m_document.handle(), record.currentPage, m_panelPreview->width(),
+                       m_panelPreview->height());
 }
 
 // "Page: n" at the left of the strip between the page buttons, "Total: n" at its right,

@@ -19,13 +19,6 @@ namespace {
 
 namespace about = skin::layout::about;
 
-const MuiContext& context()
-{
-    static const MuiContext none;
-    const MuiContext* published = GetMuiContext();
-    return published ? *published : none;
-}
-
 QImage readPicture(const QString& path)
 {
     QImageReader reader(path);
@@ -60,7 +53,7 @@ TAboutForm::TAboutForm(QWidget* owner)
     m_ssSkinForm1->lower();
 
     // The picture first: without it there is no box to show.
-    const QImage picture = readPicture(context().ResourceDir + QStringLiteral("Skins/about.bmp"));
+    const QImage picture = readPicture(muiContext().ResourceDir + QStringLiteral("Skins/about.bmp"));
     m_TntImage1 = new QLabel(this);
     m_TntImage1->setObjectName(QStringLiteral("TntImage1"));
     m_TntImage1->setPixmap(QPixmap::fromImage(picture));
@@ -74,7 +67,7 @@ TAboutForm::TAboutForm(QWidget* owner)
     versionFont.setPixelSize(13);
     versionFont.setBold(true);
     QLabel* versionTag = addLabel("lblVersionTag", QStringLiteral("Version"), {text.left(), text.top() + 4, 56, 18});
-    m_lblVersion = addLabel("lblVersion", context().Version, {text.left() + 60, text.top() + 4, 120, 18});
+    m_lblVersion = addLabel("lblVersion", muiContext().Version, {text.left() + 60, text.top() + 4, 120, 18});
     for (QLabel* label : {versionTag, m_lblVersion}) {
         label->setFont(versionFont);
         QPalette colours = label->palette();
@@ -95,10 +88,10 @@ TAboutForm::TAboutForm(QWidget* owner)
         return label;
     };
     addLabel("lblSupportTag", QStringLiteral("Support:"), {text.left(), text.top() + 36, text.width(), 16});
-    m_lblSupport = link("lblSupport", context().SupportLink, {text.left(), text.top() + 53, text.width(), 16});
+    m_lblSupport = link("lblSupport", muiContext().SupportLink, {text.left(), text.top() + 53, text.width(), 16});
     addLabel("lblHomeTag", QStringLiteral("Home Page:"), {text.left(), text.top() + 78, text.width(), 16});
-    m_lblHome = link("lblHome", context().HomePageLink, {text.left(), text.top() + 95, text.width(), 16});
-    m_lblCopyright = addLabel("lblCopyright", context().CopyrightLine, {text.left(), text.top() + 118, text.width(), 32});
+    m_lblHome = link("lblHome", muiContext().HomePageLink, {text.left(), text.top() + 95, text.width(), 16});
+    m_lblCopyright = addLabel("lblCopyright", muiContext().CopyrightLine, {text.left(), text.top() + 118, text.width(), 32});
     m_lblCopyright->setWordWrap(true);
     m_lblCopyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

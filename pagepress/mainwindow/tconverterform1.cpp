@@ -1,5 +1,6 @@
 #include "pagepress/mainwindow/tconverterform1.h"
 
+#include "pagepress/conversion/tconvertform1.h"
 #include "pagepress/documents/adding/taddfiletipform.h"
 #include "pagepress/documents/itemlist.h"
 #include "pagepress/documents/outputtype.h"
@@ -56,13 +57,6 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-const MuiContext& context()
-{
-    static const MuiContext none;
-    const MuiContext* published = GetMuiContext();
-    return published ? *published : none;
-}
-
 QStringList localFilesOf(const QMimeData* data)
 {
     QStringList names;
@@ -85,16 +79,9 @@ TConverterForm1::TConverterForm1(QWidget* parent)
     createMenus();
     setUpActions();
 
-    // Every paint of the panel draws the focused document's page over it.
-    m_preview->PanelPreview()->setDrawer([this](QImage& surface) { PreviewWndProc(surface); });
-    m_pagesEditArmed = true;
-    m_previewDoc = 0;
-    connectOptions();
-    connect(m_TntLV, &FileListView::rowSelectionChanged, this, &TConverterForm1::TntLVSelectItem);
-    connect(m_TntLV, &FileListView::focusedRowChanged, this, &TConverterForm1::ShowFocusedRecord);
-    FillOutputTypes();
-    m_lblTitle->setText(context().Title);
-    setWindowTitle(context().Title);
+    connectPanels();
+    m_lblTitle->setText(muiContext().Title);
+    setWindowTitle(muiContext().Title);
     SetDefaultOutputFolder();
     WriteLanguageSupportFile();
     m_FaceImage->show();
@@ -222,19 +209,19 @@ void TConverterForm1::setUpActions()
     a.OpenAct->setExecuteHandler([this] { ShellOpen(m_options->edtOutputFolder()->text()); });
     for (uikit::Action* pageMode : {a.AllPageAct, a.PageRangeAct, a.CurrentPageAct})
         pageMode->setUpdateRule(hasFocusedRow);
-    a.PrevPageAct->setExecuteHandler([this] { PrevPageActExecute(); });
-    a.NextPageAct->setExecuteHandler([this] { NextPageActExecute(); });
-    a.PrevPageAct->setUpdateRule([this] {
-        const TItemInfo* record = FocusedRecord();
-        return record && record->currentPage > 1;
-    });
-    a.NextPageAct->setUpdateRule([this] {
-        const TItemInfo* record = FocusedRecord();
-        return record && record->currentPage < record->pageCount;
-    });
+    a.AllPageAct->setExecuteHandler([this] { m_options->SetPageMode(PageMode::AllPages); });
+    a.CurrentPageAct->setExecuteHandler([this] { m_options->SetPageMode(PageMode::CurrentPage); });
+    a.PageRangeAct->setExecuteHandler([this] { m_options->SetPageMode(PageMode::PageRange); });
+    a.PrevPageAct->setExecuteHandler([this] { m_preview->PrevPage(); });
+    a.NextPageAct->setExecuteHandler([this] { m_preview->NextPage(); });
+    a.PrevPageAct->setUpdateRule([this] { return m_preview->canPageBack(); });
+    a.NextPageAct->setUpdateRule([this] { return m_preview->canPageForward(); });
+    a.BrowseAct->setExecuteHandler([this] { BrowseActExecute(); });
+    m_options->btnBrowes()->setClickHandler([this] { BrowseActExecute(); });
+    a.ConvertAct->setExecuteHandler([this] { ConvertActExecute(); });
     a.HelpContentAct->setExecuteHandler([this] { HelpContentActExecute(); });
-    a.SupportAct->setExecuteHandler([this] { ShellOpen(context().SupportLink); });
-    a.HomePageAct->setExecuteHandler([this] { ShellOpen(context().HomePageLink); });
+    a.SupportAct->setExecuteHandler([this] { ShellOpen(muiContext().SupportLink); });
+    a.HomePageAct->setExecuteHandler([this] { ShellOpen(muiContext().HomePageLink); });
     a.AboutAct->setExecuteHandler([this] { AboutActExecute(); });
     a.CheckAllAct->setExecuteHandler([this] { SetAllChecked(true); });
     a.CheckAllAct->setUpdateRule([this] { return CheckedCount() != m_TntLV->rowCount(); });
@@ -259,14 +246,18 @@ void TConverterForm1::setUpActions()
     m_actionList->updateActions();
 }
 
-void TConverterForm1::FillOutputTypes()
+void TConverterForm1::connectPanels()
 {
-    QComboBox* types = m_options->cboOutputType();
-    for (int32_t type = 0; type < OutputTypeCount; ++type)
-        types->addItem(OutputTypeName(type), type);
-    types->setCurrentIndex(0);
-    // With no row selected this only sets the play speed edit's state.
-    cboOutputTypeSelect();
+    connect(m_TntLV, &FileListView::rowSelectionChanged, this, &TConverterForm1::TntLVSelectItem);
+    connect(m_TntLV, &FileListView::focusedRowChanged, this, &TConverterForm1::ShowFocusedRecord);
+    connect(m_options, &OptionsPanel::outputTypeChosen, this, &TConverterForm1::SetSelectedRowsType);
+    connect(m_options, &OptionsPanel::pagesChanged, this, &TConverterForm1::UpdatePagesColumn);
+    // In the current-page mode the page shown is the page converted.
+    connect(m_preview, &PreviewBox::currentPageChanged, this, [this] {
+        UpdatePagesColumn();
+        if (const TItemInfo* record = FocusedRecord())
+            m_options->ShowPageMode(*record);
+    });
 }
 
 void TConverterForm1::SetDefaultOutputFolder()
@@ -274,8 +265,8 @@ void TConverterForm1::SetDefaultOutputFolder()
     const QString documents = uikit::Shell::instance().documentsFolder();
     if (documents.isEmpty())
         return;
-    const QString folder = QDir::cleanPath(WithTrailingSeparator(documents) + context().Company +
-                                           QLatin1Char('/') + context().Title);
+    const QString folder = QDir::cleanPath(WithTrailingSeparator(documents) + muiContext().Company +
+                                           QLatin1Char('/') + muiContext().Title);
     // Creating the folder may fail (read-only documents folder); Browse still offers another.
     QDir().mkpath(folder);
     m_options->showOutputFolder(folder);
@@ -287,18 +278,17 @@ void TConverterForm1::AddFiles(const QStringList& paths, ReportFailures report)
     if (!paths.isEmpty()) {
         auto dialog = std::make_unique<TAddFileTipForm>(this);
         dialog->SetFiles(paths, report);
-        dialog->SetExisting(ItemList);
+        dialog->SetExisting(m_ItemList.paths());
         // Only a dialog that ended with OK has finished its work: it may also have been ended
         // by the program's end, its worker still running.
         if (dialog->showModal() != uikit::ModalResult::Ok)
             return;
-        std::vector<TItemInfo> documents;
-        dialog->TakeResults(documents);
+        const std::vector<AddedDocument> documents = dialog->TakeResults();
         // The dialog has done its work; keeping it would hold one per adding until the end.
         dialog.reset();
 
-        for (const TItemInfo& document : documents) {
-            TItemInfo* record = NewItemInfo();
+        for (const AddedDocument& document : documents) {
+            TItemInfo* record = m_ItemList.NewItemInfo();
             record->name = document.name;
             record->path = document.path;
             record->pageCount = document.pageCount;
@@ -377,7 +367,7 @@ void TConverterForm1::DeleteActExecute()
 {
     // Only a single selected row is deleted: with several, the user's intent is unclear.
     if (m_TntLV->selectedRowCount() == 1) {
-        ClosePreviewDocument();
+        m_preview->ClosePreviewDocument();
         int row = 0;
         while (!m_TntLV->isRowSelected(row))
             ++row;
@@ -387,9 +377,11 @@ void TConverterForm1::DeleteActExecute()
             m_TntLV->setRowSelected(successor, true);
         }
         TItemInfo* removed = m_TntLV->record(row);
-        if (m_shownRecord == removed)
-            m_shownRecord = nullptr;
-        RemoveItemInfo(removed);
+        if (m_options->shownRecord() == removed) {
+            m_options->showRecord(nullptr);
+            m_preview->showRecord(nullptr);
+        }
+        m_ItemList.RemoveItemInfo(removed);
         m_TntLV->removeRow(row);
     }
     if (m_TntLV->rowCount() == 0)
@@ -399,18 +391,18 @@ void TConverterForm1::DeleteActExecute()
 
 void TConverterForm1::ClearAllActExecute()
 {
+    m_options->showRecord(nullptr);
+    m_preview->showRecord(nullptr);
     m_TntLV->removeAllRows();
-    m_shownRecord = nullptr;
-    ClearItemInfos();
-    m_preview->lblCurPage()->clear();
-    m_preview->lblTotal()->clear();
+    m_ItemList.ClearItemInfos();
+    m_preview->clearPageNumbers();
     m_options->edtPages()->clear();
     UpdateListVisibility();
 }
 
 void TConverterForm1::HelpContentActExecute()
 {
-    ShellOpen(context().ResourceDir + QStringLiteral("help.html"));
+    ShellOpen(muiContext().ResourceDir + QStringLiteral("help.html"));
 }
 
 void TConverterForm1::AboutActExecute()
@@ -420,20 +412,114 @@ void TConverterForm1::AboutActExecute()
         about = std::make_unique<TAboutForm>(this);
     } catch (const std::runtime_error& error) {
         // A broken installation: say what is missing instead of showing nothing.
-        uikit::messageService().show(this, QString::fromUtf8(error.what()), context().Title,
+        uikit::messageService().show(this, QString::fromUtf8(error.what()), muiContext().Title,
                                      uikit::MessageButtons::Ok, uikit::MessageIcon::Critical);
         return;
     }
     about->showModal();
 }
 
-void TConverterForm1::ClosePreviewDocument()
+int32_t TConverterForm1::previewDocument() const
 {
-    if (m_previewDoc > 0)
-        pdfEngine().close(m_previewDoc);
-    m_previewDoc = 0;
-    // The page drawn from it must not stay on the panel.
-    m_preview->PanelPreview()->update();
+    return m_preview->previewDocument();
+}
+
+void TConverterForm1::TntLVSelectItem(int row, bool selected)
+{
+    m_preview->ClosePreviewDocument();
+    if (!selected)
+        return;
+    // Selecting a row carries its output type to every selected row, as choosing it would.
+    if (const TItemInfo* record = m_TntLV->record(row))
+        SetSelectedRowsType(ShownOutputType(record->outputType));
+    ShowFocusedRecord();
+}
+
+void TConverterForm1::ShowFocusedRecord()
+{
+    TItemInfo* record = FocusedRecord();
+    m_preview->showRecord(record);
+    m_options->showRecord(record);
+}
+
+void TConverterForm1::SetSelectedRowsType(int32_t type)
+{
+    for (int row = 0; row < m_TntLV->rowCount(); ++row) {
+        TItemInfo* record = m_TntLV->record(row);
+        if (!m_TntLV->isRowSelected(row) || !record)
+            continue;
+        record->outputType = type;
+        UpdateTypeColumn(row, *record);
+    }
+}
+
+void TConverterForm1::UpdateTypeColumn(int row, const TItemInfo& record)
+{
+    m_TntLV->setCellText(row, FileListView::TypeColumn, OutputTypeName(record.outputType));
+}
+
+void TConverterForm1::UpdatePagesColumn()
+{
+    const int row = m_TntLV->focusedRow();
+    if (row >= 0)
+        m_TntLV->setCellText(row, FileListView::PagesColumn, PagesText(*m_TntLV->record(row)));
+}
+
+void TConverterForm1::BrowseActExecute()
+{
+    const QString folder = uikit::FolderBrowser::instance().chooseFolder(
+        this, QStringLiteral("Please Select Output Folder"), QString());
+    if (!folder.isEmpty())
+        m_options->showOutputFolder(folder);
+}
+
+bool TConverterForm1::PrepareOutputFolder()
+{
+    QLineEdit* edit = m_options->edtOutputFolder();
+    // An empty folder would put the movies at the top of the file system.
+    if (edit->text().isEmpty())
+        BrowseActExecute();
+    const QString folder = edit->text();
+    if (folder.isEmpty())
+        return false;
+    if (QDir().mkpath(folder))
+        return true;
+    uikit::messageService().show(this, QStringLiteral("Cannot create the output folder '%1'.").arg(folder),
+                                 muiContext().Title, uikit::MessageButtons::Ok, uikit::MessageIcon::Warning);
+    return false;
+}
+
+void TConverterForm1::ConvertActExecute()
+{
+    const int focused = m_TntLV->focusedRow();
+    if (focused >= 0) {
+        TItemInfo* record = m_TntLV->record(focused);
+        // The edits are checked against the record they show, never another one.
+        if (record != m_options->shownRecord())
+            ShowFocusedRecord();
+        m_TntLV->setCellText(focused, FileListView::PagesColumn, m_options->ApplyOptions());
+        if (record->pageRange.isEmpty())
+            return;
+    }
+    if (!PrepareOutputFolder())
+        return;
+    for (int row = 0; row < m_TntLV->rowCount(); ++row)
+        m_TntLV->record(row)->checked = m_TntLV->isRowChecked(row) ? 1 : 0;
+    m_preview->ClosePreviewDocument();
+
+    std::unique_ptr<TConvertForm1> dialog;
+    try {
+        dialog = std::make_unique<TConvertForm1>(this, m_options->edtOutputFolder()->text(), m_ItemList.copies());
+    } catch (const std::runtime_error& error) {
+        uikit::messageService().show(this, QString::fromUtf8(error.what()), muiContext().Title,
+                                     uikit::MessageButtons::Ok, uikit::MessageIcon::Critical);
+        return;
+    }
+    dialog->showModal();
+    dialog.reset();
+    // The document was closed for the conversion; the preview starts over like after a
+    // selection instead of showing a page number over an empty panel.
+    m_preview->RefreshPreview();
 }
 
 void TConverterForm1::closeEvent(QCloseEvent* event)

@@ -4,27 +4,24 @@
 // buttons of its actions. It adds documents through the file-adding dialog, turns the
 // accepted ones into records (ItemList) and rows, and removes both together.
 //
-// UI thread only. The rows refer to the records of ItemList; closing (or destroying) the
-// window clears both.
+// UI thread only. The window owns the records (ItemList); the rows refer to them. Closing
+// (or destroying) the window clears both.
 
 #include "pagepress/documents/adding/addfilethread.h"
+#include "pagepress/documents/itemlist.h"
 #include "pagepress/mainwindow/mainwindowactions.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
-#include <optional>
 
 class CaptionMenuBar;
-struct NumberField;
 class EmptyListFace;
 class FileListView;
 class OptionsPanel;
 class PreviewBox;
-class QImage;
 class QLabel;
-class QLineEdit;
 class QMenu;
 struct TItemInfo;
 
@@ -54,13 +51,14 @@ public:
 
     // The record of the focused row, or nullptr.
     TItemInfo* FocusedRecord() const;
+    const ItemList& items() const { return m_ItemList; }
     void UpdateListVisibility();
     void SetAllChecked(bool checked);
     int CheckedCount() const;
     // Opens a file, folder or link with the desktop; failures are not reported.
     void ShellOpen(const QString& target);
     // The engine handle of the previewed document; 0 while none is open.
-    int32_t previewDocument() const { return m_previewDoc; }
+    int32_t previewDocument() const;
 
     const MainWindowActions& actions() const { return m_actions; }
     uikit::ActionList* TntActionList1() const { return m_actionList; }
@@ -89,7 +87,7 @@ private:
     void createControls();
     void createMenus();
     void setUpActions();
-    void FillOutputTypes();
+    void connectPanels();
     void SetDefaultOutputFolder();
 
     void AddFileActExecute();
@@ -98,42 +96,20 @@ private:
     void ClearAllActExecute();
     void HelpContentActExecute();
     void AboutActExecute();
-    void ClosePreviewDocument();
 
-    // The options panel (tconverterform1options.cpp).
-    void connectOptions();
-    void cboOutputTypeSelect();
-    void SetSelectedRowsType(int32_t type);
-    // The type the output type box shows for the record.
-    int32_t ShownType(const TItemInfo& record) const;
-    void UpdateTypeColumn(int row, const TItemInfo& record);
-    void UpdateFrameRateEnabled();
-    void edtResolutionChange();
-    void edtFramerateChange();
-    // The common check of the two number edits; returns the value to store, if any.
-    std::optional<int32_t> CheckNumberEdit(QLineEdit* edit, const NumberField& field);
-    void SetPageMode(int32_t pageMode);
-    void UpdatePagesColumn(const TItemInfo& record);
-    void ShowPageMode(const TItemInfo& record);
-    void edtPagesChange();
-    // Shows the record's type, resolution and play speed; stores nothing.
-    void ShowOptions(const TItemInfo& record);
-    void BrowseActExecute();
-    void ApplyOptions(int row, TItemInfo& record);
-    // The output folder to convert into, created if missing; false when there is none.
-    bool PrepareOutputFolder();
-    void ConvertActExecute();
-
-    // The page preview (tconverterform1preview.cpp).
-    void PreviewWndProc(QImage& surface);
-    void RenderPreview(const TItemInfo& record, QImage& surface);
-    void RefreshPreview();
+    // A row's selection changed: its output type goes to every selected row.
     void TntLVSelectItem(int row, bool selected);
     // Shows the focused row's record in the options panel and the preview; the panel always
     // shows that record, so what Convert reads from it belongs to it.
     void ShowFocusedRecord();
-    void PrevPageActExecute();
-    void NextPageActExecute();
+    void SetSelectedRowsType(int32_t type);
+    void UpdateTypeColumn(int row, const TItemInfo& record);
+    void UpdatePagesColumn();
+
+    void BrowseActExecute();
+    // The output folder to convert into, created if missing; false when there is none.
+    bool PrepareOutputFolder();
+    void ConvertActExecute();
 
     skin::TssSkinForm* m_skinBG = nullptr;
     QLabel* m_lblTitle = nullptr;
@@ -154,11 +130,6 @@ private:
     QMenu* m_popupMenu = nullptr;
     uikit::ActionList* m_actionList = nullptr;
     MainWindowActions m_actions;
+    ItemList m_ItemList; // the records the rows show
 
-    int32_t m_previewDoc = 0;      // previewDoc: engine handle of the previewed document, 0 none
-    const TItemInfo* m_shownRecord = nullptr; // the record the options panel shows
-    bool m_pagesEditArmed = true;  // pagesEditArmed: edtPages changes come from the user
-    // Off while the panel shows a record's own values: they are not typed and must not be
-    // stored into the focused record, which may be another one (Select All).
-    bool m_numberEditsArmed = true;
 };

@@ -17,3 +17,10 @@ MuiContext* GetMuiContext()
 {
     return s_context.load(std::memory_order_acquire);
 }
+
+const MuiContext& muiContext()
+{
+    static const MuiContext none;
+    const MuiContext* published = GetMuiContext();
+    return published ? *published : none;
+}

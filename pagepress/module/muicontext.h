@@ -21,3 +21,6 @@ struct MuiContext {
 void SetMuiContext(MuiContext* context);
 // The published context, or nullptr outside the application's run. Any thread.
 MuiContext* GetMuiContext();
+// The published context, or an empty one outside the application's run: what every part
+// reads its folders, names and links from. Any thread.
+const MuiContext& muiContext();

@@ -144,7 +144,6 @@ protected:
     {
         m_window.reset();
         SetMuiContext(nullptr);
-        ClearItemInfos();
         platform::unloadLibrary(m_optionStore);
     }
 

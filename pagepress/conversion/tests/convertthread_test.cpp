@@ -4,7 +4,7 @@
 #include "faketoolfolder.h"
 #include "uikit/testing/guiapp.h"
 #include "pagepress/conversion/conversionview.h"
-#include "pagepress/documents/itemlist.h"
+#include "pagepress/documents/titeminfo.h"
 #include "uikit/scriptedmessageservice.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,6 @@ public:
         std::lock_guard lock(mutex);
         seen.push_back(page);
     }
-    void ConversionEnded() override { ended = true; }
 
     std::vector<int> pages()
     {
@@ -52,7 +51,6 @@ public:
     }
 
     std::vector<Document> documents;
-    std::atomic<bool> ended{false};
 
 private:
     std::mutex mutex;
@@ -62,23 +60,22 @@ private:
 class ConvertThreadTest : public ::testing::Test {
 protected:
     void SetUp() override { guiApp(); }
-    void TearDown() override { ClearItemInfos(); }
-
-    static TItemInfo* addDocument(const QString& name, int pageCount, int outputType = 0, const QString& range = {})
+    TItemInfo* addDocument(const QString& name, int pageCount, int outputType = 0, const QString& range = {})
     {
-        TItemInfo* item = NewItemInfo();
+        TItemInfo* item = &m_documents.emplace_back();
         item->name = name;
         item->path = "/docs/" + name;
         item->pageCount = pageCount;
         item->outputType = outputType;
         item->checked = 1;
         if (!range.isEmpty()) {
-            item->pageMode = 2;
+            item->pageMode = PageMode::PageRange;
             item->pageRange = range;
         }
         return item;
     }
 
+    std::vector<TItemInfo> m_documents;
     uikit::ScriptedMessageService messages;
     uikit::ScriptedMessageService::Installer installMessages{messages};
 };
@@ -92,6 +89,7 @@ TEST_F(ConvertThreadTest, RunsTheToolOncePerCheckedDocumentWithAllItsRanges)
 
     RecordingView view;
     ConvertThread thread(&view);
+    thread.Documents = m_documents;
     thread.OutputFolder = "/out";
     thread.Start();
     thread.WaitFor();
@@ -101,7 +99,7 @@ TEST_F(ConvertThreadTest, RunsTheToolOncePerCheckedDocumentWithAllItsRanges)
     EXPECT_EQ(view.documents[0].pageTotal, 6) << "a duplicate range counts once";
     EXPECT_EQ(view.documents[1].name, "all.pages.pdf");
     EXPECT_EQ(view.documents[1].pageTotal, 4);
-    EXPECT_TRUE(view.ended);
+    EXPECT_TRUE(thread.isFinished());
     EXPECT_TRUE(messages.calls().isEmpty());
 
     const std::vector<FakeToolRun> runs = folder.runs();
@@ -118,13 +116,14 @@ TEST_F(ConvertThreadTest, RunsTheToolOncePerCheckedDocumentWithAllItsRanges)
 TEST_F(ConvertThreadTest, DocumentsWithNothingToRunAreSkippedSilently)
 {
     FakeToolFolder folder;
-    addDocument("no-pages.pdf", 3)->pageMode = 1;
-    ItemList.back()->currentPage = 0;
+    addDocument("no-pages.pdf", 3)->pageMode = PageMode::CurrentPage;
+    m_documents.back().currentPage = 0;
     addDocument("bad-range.pdf", 3, 0, "7-9");
     addDocument("unknown-type.pdf", 3, 5);
 
     RecordingView view;
     ConvertThread thread(&view);
+    thread.Documents = m_documents;
     thread.Start();
     thread.WaitFor();
 
@@ -134,7 +133,7 @@ TEST_F(ConvertThreadTest, DocumentsWithNothingToRunAreSkippedSilently)
     EXPECT_EQ(view.documents[0].name, "unknown-type.pdf");
     EXPECT_TRUE(folder.runs().empty());
     EXPECT_TRUE(messages.calls().isEmpty());
-    EXPECT_TRUE(view.ended);
+    EXPECT_TRUE(thread.isFinished());
 }
 
 TEST_F(ConvertThreadTest, NoCheckedDocumentEndsAtOnce)
@@ -143,11 +142,12 @@ TEST_F(ConvertThreadTest, NoCheckedDocumentEndsAtOnce)
     addDocument("a.pdf", 3)->checked = 0;
     RecordingView view;
     ConvertThread thread(&view);
+    thread.Documents = m_documents;
     thread.Start();
     thread.WaitFor();
     EXPECT_TRUE(view.documents.empty());
     EXPECT_TRUE(folder.runs().empty());
-    EXPECT_TRUE(view.ended);
+    EXPECT_TRUE(thread.isFinished());
 }
 
 TEST_F(ConvertThreadTest, AMissingToolGivesTheErrorBoxOfEachTypeAndGoesOn)
@@ -157,6 +157,7 @@ TEST_F(ConvertThreadTest, AMissingToolGivesTheErrorBoxOfEachTypeAndGoesOn)
     addDocument("second.pdf", 2, 2);
     RecordingView view;
     ConvertThread thread(&view);
+    thread.Documents = m_documents;
     thread.Start();
     thread.WaitFor();
 
@@ -167,7 +168,7 @@ TEST_F(ConvertThreadTest, AMissingToolGivesTheErrorBoxOfEachTypeAndGoesOn)
         EXPECT_EQ(call.owner, nullptr);
         EXPECT_EQ(call.buttons, uikit::MessageButtons::Ok);
     }
-    EXPECT_TRUE(view.ended);
+    EXPECT_TRUE(thread.isFinished());
 }
 
 TEST_F(ConvertThreadTest, NoPipeGivesOneBoxPerRunAndStartsNothing)
@@ -182,6 +183,7 @@ TEST_F(ConvertThreadTest, NoPipeGivesOneBoxPerRunAndStartsNothing)
     addDocument("second.pdf", 2);
     RecordingView view;
     ConvertThread thread(&view);
+    thread.Documents = m_documents;
 
     int openError = 0;
     {
@@ -194,29 +196,30 @@ TEST_F(ConvertThreadTest, NoPipeGivesOneBoxPerRunAndStartsNothing)
 
     EXPECT_EQ(messages.texts(), (QStringList{"Error On CreatePipe()", "Error On CreatePipe()"}));
     EXPECT_TRUE(folder.runs().empty());
-    EXPECT_TRUE(view.ended);
+    EXPECT_TRUE(thread.isFinished());
 }
 
 TEST_F(ConvertThreadTest, PageReportsWaitWhilePausedAndAreDroppedOnceStopped)
 {
     FakeToolFolder folder;
-    folder.setScript(1, {"print page 2\\n", "drain", "print page 3\\n", "drain", "print page 4\\n", "hang"});
+    folder.setScript(1, {"print page 2\\n", "drain", "touch read page 2", "print page 3\\n", "drain", "print page 4\\n",
+                         "hang"});
     addDocument("first.pdf", 5);
     addDocument("second.pdf", 5);
     RecordingView view;
     ConvertThread thread(&view);
-    thread.Paused = true;
+    thread.Documents = m_documents;
+    thread.setPaused(true);
     thread.Start();
-    ASSERT_TRUE(folder.waitForRun(1));
 
-    // Held: the worker sits in its first report and reads nothing more.
-    QTest::qWait(300);
+    // Held: the worker has read the first page line and sits in its report.
+    ASSERT_TRUE(folder.waitForFile("read page 2"));
     EXPECT_TRUE(view.pages().empty());
-    thread.Paused = false;
+    thread.setPaused(false);
     QTRY_COMPARE_WITH_TIMEOUT(view.pages(), (std::vector<int>{2, 3, 4}), 5000);
 
     // A stop confirmed while a report is held drops it, then ends the tool; no later run.
-    thread.Stopped = true;
+    thread.setStopped();
     thread.StopTool();
     thread.WaitFor();
     EXPECT_EQ(view.pages(), (std::vector<int>{2, 3, 4}));
@@ -224,26 +227,25 @@ TEST_F(ConvertThreadTest, PageReportsWaitWhilePausedAndAreDroppedOnceStopped)
     EXPECT_NE(kill(folder.runs()[0].pid, 0), 0);
     EXPECT_EQ(view.documents.size(), 1u);
     EXPECT_TRUE(messages.calls().isEmpty());
-    EXPECT_TRUE(view.ended);
+    EXPECT_TRUE(thread.isFinished());
 }
 
 TEST_F(ConvertThreadTest, AStopWhileAReportIsHeldReturnsWithoutReporting)
 {
     FakeToolFolder folder;
-    folder.setScript({"print page 2\\n", "hang"});
+    folder.setScript({"print page 2\\n", "drain", "touch read page 2", "hang"});
     addDocument("only.pdf", 5);
     RecordingView view;
     ConvertThread thread(&view);
-    thread.Paused = true;
+    thread.Documents = m_documents;
+    thread.setPaused(true);
     thread.Start();
-    ASSERT_TRUE(folder.waitForRun(1));
-    QTest::qWait(150);
-    thread.Stopped = true;
-    QTest::qWait(250); // past the next poll of the held report
+    ASSERT_TRUE(folder.waitForFile("read page 2"));
+    thread.setStopped();
     thread.StopTool();
     thread.WaitFor();
     EXPECT_TRUE(view.pages().empty());
-    EXPECT_TRUE(view.ended);
+    EXPECT_TRUE(thread.isFinished());
 }
 
 TEST_F(ConvertThreadTest, TheReportNamesAFailedDocumentWithTheToolsLastErrorLine)
@@ -257,6 +259,7 @@ TEST_F(ConvertThreadTest, TheReportNamesAFailedDocumentWithTheToolsLastErrorLine
     addDocument("fine.pdf", 2);
     RecordingView view;
     ConvertThread thread(&view);
+    thread.Documents = m_documents;
     thread.OutputFolder = out.path();
     thread.Start();
     thread.WaitFor();
@@ -279,6 +282,7 @@ TEST_F(ConvertThreadTest, ARunThatEndsWellButLeavesNoMovieIsAFailure)
     addDocument("taken.pdf", 1);
     RecordingView view;
     ConvertThread thread(&view);
+    thread.Documents = m_documents;
     thread.OutputFolder = out.path();
     thread.Start();
     thread.WaitFor();
@@ -299,6 +303,7 @@ TEST_F(ConvertThreadTest, DocumentsOfTheSameNameNeverShareAMovie)
     addDocument("other.pdf", 1)->path = "/c/other.pdf";
     RecordingView view;
     ConvertThread thread(&view);
+    thread.Documents = m_documents;
     thread.OutputFolder = out.path();
     thread.Start();
     thread.WaitFor();
@@ -314,20 +319,6 @@ TEST_F(ConvertThreadTest, DocumentsOfTheSameNameNeverShareAMovie)
     EXPECT_EQ(renames[1].documentPath, "/c/SAME.pdf");
     EXPECT_EQ(renames[1].movie, "SAME (3).swf");
     EXPECT_TRUE(thread.report().failures().isEmpty());
-}
-
-TEST(ConvertThread, CurrentConvertThreadIsTheLatestLiveWorker)
-{
-    class NullView final : public ConversionView {
-        void StartDocument(const QString&, int) override {}
-        void PageSeen(int) override {}
-        void ConversionEnded() override {}
-    } view;
-    {
-        ConvertThread first(&view);
-        EXPECT_EQ(CurrentConvertThread.load(), &first);
-    }
-    EXPECT_EQ(CurrentConvertThread.load(), nullptr);
 }
 
 } // namespace

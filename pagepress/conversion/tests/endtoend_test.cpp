@@ -5,7 +5,7 @@
 #include "uikit/testing/guiapp.h"
 #include "pagepress/conversion/commandline.h"
 #include "pagepress/conversion/conversionview.h"
-#include "pagepress/documents/itemlist.h"
+#include "pagepress/documents/titeminfo.h"
 #include "pagepress/module/muicontext.h"
 #include "uikit/scriptedmessageservice.h"
 
@@ -32,12 +32,10 @@ public:
         std::lock_guard lock(mutex);
         pages.push_back(page);
     }
-    void ConversionEnded() override { ended = true; }
 
     int total = 0;
     std::mutex mutex;
     std::vector<int> pages;
-    std::atomic<bool> ended{false};
 };
 
 TEST(EndToEnd, NamesWithQuotesBlanksAndNonAsciiLettersConvertForEveryOutputType)
@@ -56,16 +54,17 @@ TEST(EndToEnd, NamesWithQuotesBlanksAndNonAsciiLettersConvertForEveryOutputType)
     const QString outputFolder = work.path() + "/out put";
     ASSERT_TRUE(QDir().mkpath(outputFolder));
     const QString names[] = {"Grüße \"quoted\" 文件.pdf", "a 'b' \\c.v2.pdf", "Ωmega.pdf"};
+    std::vector<TItemInfo> documents;
     for (int type = 0; type < 3; ++type) {
         ASSERT_TRUE(QFile::copy(source, work.path() + "/" + names[type])) << source.toStdString();
-        TItemInfo* item = NewItemInfo();
-        item->name = names[type];
-        item->path = work.path() + "/" + names[type];
-        item->pageCount = 3;
-        item->pageMode = 2;
-        item->pageRange = "1,3";
-        item->outputType = type;
-        item->checked = 1;
+        TItemInfo& item = documents.emplace_back();
+        item.name = names[type];
+        item.path = work.path() + "/" + names[type];
+        item.pageCount = 3;
+        item.pageMode = PageMode::PageRange;
+        item.pageRange = "1,3";
+        item.outputType = type;
+        item.checked = 1;
     }
 
     uikit::ScriptedMessageService messages;
@@ -74,14 +73,13 @@ TEST(EndToEnd, NamesWithQuotesBlanksAndNonAsciiLettersConvertForEveryOutputType)
     {
         ConvertThread thread(&view);
         thread.OutputFolder = outputFolder;
+        thread.Documents = documents;
         thread.Start();
         thread.WaitFor();
     }
-    ClearItemInfos();
     SetMuiContext(nullptr);
 
     EXPECT_TRUE(messages.calls().isEmpty()) << messages.texts().join(", ").toStdString();
-    EXPECT_TRUE(view.ended);
     EXPECT_EQ(view.total, 2);
     // The last page of the selection is the last one the tool names.
     ASSERT_FALSE(view.pages.empty());

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 FakeToolFolder::FakeToolFolder(bool withTool)
@@ -67,4 +68,9 @@ std::vector<FakeToolRun> FakeToolFolder::runs() const
 bool FakeToolFolder::waitForRun(int run) const
 {
     return QTest::qWaitFor([&] { return static_cast<int>(runs().size()) >= run; }, 10000);
+}
+
+bool FakeToolFolder::waitForFile(const QString& name) const
+{
+    return QTest::qWaitFor([&] { return QFileInfo::exists(path() + name); }, 10000);
 }

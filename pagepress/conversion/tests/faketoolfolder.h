@@ -34,6 +34,9 @@ public:
     std::vector<FakeToolRun> runs() const;
     // Waits (serving events) until run n has started; false after a few seconds.
     bool waitForRun(int run) const;
+    // Waits (serving events) until the tool has made the file ("touch"); false after a few
+    // seconds.
+    bool waitForFile(const QString& name) const;
 
 private:
     QTemporaryDir m_dir;

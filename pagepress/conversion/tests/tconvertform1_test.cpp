@@ -2,7 +2,7 @@
 
 #include "faketoolfolder.h"
 #include "uikit/testing/guiapp.h"
-#include "pagepress/documents/itemlist.h"
+#include "pagepress/documents/titeminfo.h"
 #include "pagepress/skin/tskinprocess.h"
 #include "pagepress/skin/tssskinbutton.h"
 #include "uikit/scriptedmessageservice.h"
@@ -38,15 +38,13 @@ protected:
         ASSERT_TRUE(fill.save(folder.path() + "sys/soft/Test/Skins/progress.bmp", "BMP"));
         ASSERT_TRUE(QDir().mkpath(outputFolder));
     }
-    void TearDown() override { ClearItemInfos(); }
-
-    static void addDocument(const QString& name, int pageCount, bool checked = true)
+    void addDocument(const QString& name, int pageCount, bool checked = true)
     {
-        TItemInfo* item = NewItemInfo();
-        item->name = name;
-        item->path = "/docs/" + name;
-        item->pageCount = pageCount;
-        item->checked = checked ? 1 : 0;
+        TItemInfo& item = m_documents.emplace_back();
+        item.name = name;
+        item.path = "/docs/" + name;
+        item.pageCount = pageCount;
+        item.checked = checked ? 1 : 0;
     }
 
     // Lets the tool go past its "await go" line.
@@ -62,7 +60,7 @@ protected:
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, &dialog, [&] {
             ADD_FAILURE() << "the dialog did not close";
-            dialog.thread().Stopped = true;
+            dialog.thread().setStopped();
             dialog.thread().StopTool();
             dialog.setModalResult(uikit::ModalResult::Abort);
         });
@@ -75,6 +73,7 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
     }
 
+    std::vector<TItemInfo> m_documents;
     FakeToolFolder folder;
     const QString outputFolder = folder.path() + "out put/swf";
     uikit::ScriptedMessageService messages;
@@ -87,7 +86,7 @@ TEST_F(ConvertFormTest, NoCheckedDocumentEndsAtOnceWithTheCompletionQuestion)
 {
     addDocument("a.pdf", 3, false);
     messages.queueAnswer(uikit::MessageAnswer::Yes);
-    TConvertForm1 dialog(nullptr, outputFolder);
+    TConvertForm1 dialog(nullptr, outputFolder, m_documents);
     EXPECT_EQ(runDialog(dialog), uikit::ModalResult::Ok);
 
     ASSERT_EQ(messages.calls().size(), 1);
@@ -103,7 +102,7 @@ TEST_F(ConvertFormTest, NoCheckedDocumentEndsAtOnceWithTheCompletionQuestion)
 TEST_F(ConvertFormTest, TheTimerShowsNothingBeforeTheFirstDocument)
 {
     // Not shown, so the worker has not started and there is no page total yet.
-    TConvertForm1 dialog(nullptr, outputFolder);
+    TConvertForm1 dialog(nullptr, outputFolder, m_documents);
     QTest::qWait(400);
     EXPECT_EQ(dialog.pageLabel()->text(), "Converting Page 0.");
     EXPECT_EQ(dialog.progressBar()->Image2()->width(), 0);
@@ -114,7 +113,7 @@ TEST_F(ConvertFormTest, ShowsTheDocumentAndItsPageProgress)
 {
     folder.setScript({"print page 2\\n", "drain", "print page 3\\n", "drain", "await go", "exit 0"});
     addDocument("report.pdf", 4);
-    TConvertForm1 dialog(nullptr, outputFolder);
+    TConvertForm1 dialog(nullptr, outputFolder, m_documents);
     EXPECT_EQ(runDialog(dialog,
                         [&] {
                             QTRY_COMPARE_WITH_TIMEOUT(dialog.pageLabel()->text(), QString("Converting Page 3."), 5000);
@@ -132,10 +131,10 @@ TEST_F(ConvertFormTest, AnsweringNoLetsTheConversionGoOn)
 {
     folder.setScript({"print page 2\\n", "drain", "await go", "print page 3\\n", "exit 0"});
     addDocument("report.pdf", 4);
-    TConvertForm1 dialog(nullptr, outputFolder);
+    TConvertForm1 dialog(nullptr, outputFolder, m_documents);
     messages.setOnShow([&](const uikit::ScriptedMessageService::Call& call) {
         if (call.text == stopQuestion) {
-            EXPECT_TRUE(dialog.thread().Paused);
+            EXPECT_TRUE(dialog.thread().isPaused());
             EXPECT_EQ(call.owner, &dialog);
             EXPECT_EQ(call.caption, "Convert");
             EXPECT_EQ(call.icon, uikit::MessageIcon::Information);
@@ -147,7 +146,7 @@ TEST_F(ConvertFormTest, AnsweringNoLetsTheConversionGoOn)
                             QTRY_COMPARE_WITH_TIMEOUT(dialog.currentPage(), 2, 5000);
                             click(dialog.stopButton());
                             QTRY_COMPARE_WITH_TIMEOUT(messages.calls().size(), 1, 5000);
-                            EXPECT_FALSE(dialog.thread().Paused);
+                            EXPECT_FALSE(dialog.thread().isPaused());
                             releaseTool();
                         }),
               uikit::ModalResult::Ok);
@@ -188,7 +187,7 @@ TEST_F(ConvertFormTest, StopButtonCloseMarkAndCloseCommandStopTheTool)
         });
         const qsizetype openedBefore = shell.opened().size();
 
-        TConvertForm1 dialog(nullptr, outputFolder);
+        TConvertForm1 dialog(nullptr, outputFolder, m_documents);
         EXPECT_EQ(runDialog(dialog,
                             [&] {
                                 QTRY_COMPARE_WITH_TIMEOUT(dialog.currentPage(), 2, 5000);
@@ -204,7 +203,7 @@ TEST_F(ConvertFormTest, StopButtonCloseMarkAndCloseCommandStopTheTool)
         EXPECT_NE(kill(runs[0].pid, 0), 0) << "the tool must be gone";
         EXPECT_EQ(errno, ESRCH);
         EXPECT_EQ(shell.opened().size() - openedBefore, c.openFolder == uikit::MessageAnswer::Yes ? 1 : 0);
-        ClearItemInfos();
+        m_documents.clear();
     }
 }
 
@@ -212,7 +211,7 @@ TEST_F(ConvertFormTest, AWorkerEndingDuringTheStopQuestionStillLetsTheDialogClos
 {
     folder.setScript({"print page 2\\n", "await go", "exit 0"});
     addDocument("report.pdf", 4);
-    TConvertForm1 dialog(nullptr, outputFolder);
+    TConvertForm1 dialog(nullptr, outputFolder, m_documents);
     messages.setOnShow([&](const uikit::ScriptedMessageService::Call& call) {
         if (call.text != stopQuestion)
             return;
@@ -236,7 +235,7 @@ TEST_F(ConvertFormTest, WorkerErrorsAreShownBeforeTheEndQuestionThatNamesTheFail
     QFile::remove(folder.toolPath());
     addDocument("first.pdf", 2);
     addDocument("second.pdf", 2);
-    TConvertForm1 dialog(nullptr, outputFolder);
+    TConvertForm1 dialog(nullptr, outputFolder, m_documents);
     EXPECT_EQ(runDialog(dialog), uikit::ModalResult::Ok);
     const QStringList texts = messages.texts();
     ASSERT_EQ(texts.size(), 3);
@@ -254,7 +253,7 @@ TEST_F(ConvertFormTest, AFailedDocumentIsNamedWithTheToolsReasonInTheOneEndQuest
     addDocument("gone.pdf", 2);
     addDocument("fine.pdf", 2);
     messages.queueAnswer(uikit::MessageAnswer::Yes);
-    TConvertForm1 dialog(nullptr, outputFolder);
+    TConvertForm1 dialog(nullptr, outputFolder, m_documents);
     EXPECT_EQ(runDialog(dialog), uikit::ModalResult::Ok);
     ASSERT_EQ(messages.calls().size(), 1) << "one message at the end, nothing before it";
     EXPECT_EQ(messages.texts()[0], "Conversion is completed, but 1 document could not be converted.\n\n"
@@ -268,10 +267,9 @@ TEST_F(ConvertFormTest, AMissingFillPictureFailsBeforeAnythingStarts)
 {
     QFile::remove(folder.path() + "sys/soft/Test/Skins/progress.bmp");
     addDocument("a.pdf", 2);
-    EXPECT_THROW(TConvertForm1(nullptr, outputFolder), std::runtime_error);
+    EXPECT_THROW(TConvertForm1(nullptr, outputFolder, m_documents), std::runtime_error);
     QTest::qWait(50);
     EXPECT_TRUE(folder.runs().empty());
-    EXPECT_EQ(CurrentConvertThread.load(), nullptr);
 }
 
 } // namespace

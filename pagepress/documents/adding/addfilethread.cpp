@@ -6,7 +6,6 @@
 #include "uikit/messageservice.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
@@ -25,12 +24,6 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-QString applicationTitle()
-{
-    const MuiContext* context = GetMuiContext();
-    return context ? context->Title : QCoreApplication::applicationName();
-}
 
 } // namespace
 
@@ -53,12 +46,10 @@ void AddFileThread::SetFiles(const QStringList& files, ReportFailures report)
     m_reportFailures = report;
 }
 
-void AddFileThread::SetExisting(const std::vector<TItemInfo*>& records)
+void AddFileThread::SetExisting(const QStringList& paths)
 {
     Q_ASSERT(!isStarted());
-    m_existingPaths.clear();
-    for (const TItemInfo* record : records)
-        m_existingPaths.append(record->path);
+    m_existingPaths = paths;
 }
 
 QString AddFileThread::fileNameOf(const QString& path)
@@ -70,7 +61,7 @@ void AddFileThread::Execute()
 {
     WaitCursor cursor;
     m_done.store(false);
-    std::vector<TItemInfo> collected;
+    std::vector<AddedDocument> collected;
     PdfEngine& engine = pdfEngine();
 
     for (const QString& path : std::as_const(m_files)) {
@@ -95,17 +86,10 @@ void AddFileThread::Execute()
             report(QStringLiteral("File '%1' is in the list already.").arg(path));
             continue;
         }
-        TItemInfo document;
-        document.name = fileNameOf(path);
-        document.path = path;
-        document.pageCount = pageCount;
-        collected.push_back(std::move(document));
+        collected.push_back({fileNameOf(path), path, pageCount});
     }
 
     m_dialog->SetResults(std::move(collected));
-    // The end event goes out before the last status update: the dialog's handler waits for
-    // this thread, serving that update while it waits.
-    QCoreApplication::postEvent(m_dialog, new QEvent(AddFilesDoneEvent));
     m_done.store(true);
     synchronizeStatus(QStringLiteral("Adding files done."));
 }
@@ -126,6 +110,6 @@ void AddFileThread::UpdateStatus()
 
 void AddFileThread::report(const QString& text)
 {
-    uikit::showMessageOnUiThread(m_dialog, text, applicationTitle(), uikit::MessageButtons::Ok,
+    uikit::showMessageOnUiThread(m_dialog, text, muiContext().Title, uikit::MessageButtons::Ok,
                                  uikit::MessageIcon::Information);
 }

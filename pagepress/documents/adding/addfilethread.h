@@ -1,18 +1,16 @@
 #pragma once
 // AddFileThread: the worker behind the file-adding dialog. It opens each path with the PDF
 // engine, counts its pages, rejects paths that are already listed and hands the accepted
-// documents to its dialog, then posts the dialog's end event. It never touches ItemList or
-// the main window.
+// documents to its dialog as plain results. Its dialog learns of its end through the
+// thread's end notice. It never touches the records or the main window.
 //
 // Created and deleted on the UI thread by TAddFileTipForm. SetFiles and SetExisting are called
 // before Start; afterwards only requestStop() crosses threads. Deleting the object stops the
 // run and waits for it (serving its synchronised calls), so a run still inside a file
 // finishes that file first.
 
-#include "pagepress/documents/titeminfo.h"
 #include "uikit/thread.h"
 
-#include <QEvent>
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +22,12 @@ class TAddFileTipForm;
 // Whether files that fail to open are reported: only for the files the user picked one by one.
 enum class ReportFailures { No, Yes };
 
-// The event the worker posts to its dialog when the run has ended and the results are there.
-constexpr QEvent::Type AddFilesDoneEvent = static_cast<QEvent::Type>(QEvent::User + 121);
+// A document the adder accepted: what the window needs to make its record.
+struct AddedDocument {
+    QString name; // the file name part of path
+    QString path;
+    int32_t pageCount = 0;
+};
 
 class AddFileThread final : public uikit::Thread {
 public:
@@ -34,8 +36,8 @@ public:
 
     void SetFiles(const QStringList& files, ReportFailures report);
     const QStringList& files() const { return m_files; }
-    // Keeps the paths of the records listed now; the run compares against them only.
-    void SetExisting(const std::vector<TItemInfo*>& records);
+    // The paths listed now; the run compares against them only.
+    void SetExisting(const QStringList& paths);
 
     // Asks the run to end before the next file. Any thread.
     void requestStop() { m_stop.store(true); }

@@ -10,14 +10,15 @@
 #include <QLabel>
 
 TAddFileTipForm::TAddFileTipForm(QWidget* owner)
-    : uikit::Form(owner)
+    : uikit::WorkerDialog(owner)
     , m_ssSkinForm1(new skin::TssSkinForm(this))
     , m_lblInfo(new QLabel(this))
     , m_btnOK(new skin::TssSkinButton(skin::skinImage(skin::SkinArt::AddFileOkButton), QStringLiteral("OK"), this))
     , m_btnCancel(new skin::TssSkinButton(skin::skinImage(skin::SkinArt::AddFileCancelButton), QStringLiteral("Cancel"), this))
     , m_btnClose(new skin::TssSkinButton(skin::skinImage(skin::SkinArt::AddFileCloseButton), QStringLiteral("Close"), this))
-    , m_thread(std::make_unique<AddFileThread>(this))
+    , m_thread(new AddFileThread(this))
 {
+    setWorker(std::unique_ptr<uikit::Thread>(m_thread));
     setWindowTitle(QStringLiteral("Add File"));
     setPosition(uikit::FormPosition::OwnerCenter);
     setBackgroundRole(QPalette::Button);
@@ -47,9 +48,9 @@ TAddFileTipForm::TAddFileTipForm(QWidget* owner)
 
 TAddFileTipForm::~TAddFileTipForm()
 {
-    // FormDestroy: the worker writes into this dialog, so it goes first.
-    m_thread.reset();
-    m_results.clear();
+    // FormDestroy: the worker writes into this dialog, so it ends first.
+    if (m_thread->isStarted() && !m_thread->isFinished())
+        stopAndWait();
 }
 
 void TAddFileTipForm::SetFiles(const QStringList& files, ReportFailures report)
@@ -57,21 +58,21 @@ void TAddFileTipForm::SetFiles(const QStringList& files, ReportFailures report)
     m_thread->SetFiles(files, report);
 }
 
-void TAddFileTipForm::SetExisting(const std::vector<TItemInfo*>& records)
+void TAddFileTipForm::SetExisting(const QStringList& paths)
 {
-    m_thread->SetExisting(records);
+    m_thread->SetExisting(paths);
 }
 
-void TAddFileTipForm::SetResults(std::vector<TItemInfo> documents)
+void TAddFileTipForm::SetResults(std::vector<AddedDocument> documents)
 {
     m_results = std::move(documents);
 }
 
-void TAddFileTipForm::TakeResults(std::vector<TItemInfo>& documents) const
+const std::vector<AddedDocument>& TAddFileTipForm::TakeResults() const
 {
     // The worker wrote the results; its end is what makes them safe to read.
     Q_ASSERT(m_thread->isFinished());
-    documents.insert(documents.end(), m_results.begin(), m_results.end());
+    return m_results;
 }
 
 void TAddFileTipForm::showRunEnded()
@@ -88,21 +89,26 @@ void TAddFileTipForm::btnOKClick()
 
 void TAddFileTipForm::btnCancelClick()
 {
-    m_askingCancel = true;
-    const uikit::MessageAnswer answer = uikit::messageService().show(
-        this, QStringLiteral("Are you sure to stop adding files."), QStringLiteral("Cancel"),
-        uikit::MessageButtons::YesNo, uikit::MessageIcon::None);
-    m_askingCancel = false;
-    if (answer == uikit::MessageAnswer::Yes) {
-        m_thread->requestStop();
-        m_endPending = false;
+    if (askToStop())
         setModalResult(uikit::ModalResult::Cancel);
-        return;
-    }
-    if (m_endPending) {
-        m_endPending = false;
-        btnOKClick();
-    }
+}
+
+bool TAddFileTipForm::confirmStop()
+{
+    return uikit::messageService().show(this, QStringLiteral("Are you sure to stop adding files."),
+                                        QStringLiteral("Cancel"), uikit::MessageButtons::YesNo,
+                                        uikit::MessageIcon::None)
+        == uikit::MessageAnswer::Yes;
+}
+
+void TAddFileTipForm::stopWorker()
+{
+    m_thread->requestStop();
+}
+
+void TAddFileTipForm::workerFinished()
+{
+    btnOKClick();
 }
 
 void TAddFileTipForm::btnCloseClick()
@@ -111,37 +117,6 @@ void TAddFileTipForm::btnCloseClick()
         btnOKClick();
     else
         btnCancelClick();
-}
-
-void TAddFileTipForm::AddFilesDone()
-{
-    if (m_thread->isStopRequested())
-        return; // the user's cancel decides the result
-    if (m_askingCancel) {
-        m_endPending = true;
-        return;
-    }
-    btnOKClick();
-}
-
-void TAddFileTipForm::FormShow()
-{
-    m_thread->Start();
-}
-
-bool TAddFileTipForm::event(QEvent* event)
-{
-    if (event->type() == AddFilesDoneEvent) {
-        AddFilesDone();
-        return true;
-    }
-    return uikit::Form::event(event);
-}
-
-void TAddFileTipForm::showEvent(QShowEvent* event)
-{
-    uikit::Form::showEvent(event);
-    FormShow();
 }
 
 void TAddFileTipForm::closeEvent(QCloseEvent* event)

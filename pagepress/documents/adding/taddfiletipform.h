@@ -1,14 +1,13 @@
 #pragma once
-// TAddFileTipForm: the small modal dialog shown while files are added. It owns the worker
-// (AddFileThread), shows its status line, asks before cancelling, keeps the documents the
-// worker collected and closes itself with OK when the worker's end event arrives.
+// TAddFileTipForm: the small modal dialog shown while files are added, over its worker
+// (AddFileThread). It shows the worker's status line, asks before cancelling, keeps the
+// documents the worker collected and closes itself with OK when the worker has ended.
 //
-// UI thread only, except SetResults, which the worker calls once before it posts its end
-// event. Destroying the dialog stops the worker and waits for it before anything else goes.
+// UI thread only, except SetResults, which the worker calls once before it ends. Destroying
+// the dialog stops the worker and waits for it before anything else goes.
 
 #include "pagepress/documents/adding/addfilethread.h"
-#include "pagepress/documents/titeminfo.h"
-#include "uikit/form.h"
+#include "uikit/workerdialog.h"
 
 #include <QStringList>
 
@@ -22,7 +21,7 @@ class TssSkinButton;
 class TssSkinForm;
 } // namespace skin
 
-class TAddFileTipForm final : public uikit::Form {
+class TAddFileTipForm final : public uikit::WorkerDialog {
     Q_OBJECT
 
 public:
@@ -31,12 +30,12 @@ public:
 
     // Before the dialog is shown.
     void SetFiles(const QStringList& files, ReportFailures report);
-    void SetExisting(const std::vector<TItemInfo*>& records);
+    void SetExisting(const QStringList& paths);
 
     // The worker's results; replaces what was there.
-    void SetResults(std::vector<TItemInfo> documents);
-    // Appends the results, in order, to documents. Only after the dialog ended with OK.
-    void TakeResults(std::vector<TItemInfo>& documents) const;
+    void SetResults(std::vector<AddedDocument> documents);
+    // The accepted documents, in order. Only after the dialog ended with OK.
+    const std::vector<AddedDocument>& TakeResults() const;
 
     // Called by the worker's last status update: OK becomes the only way out.
     void showRunEnded();
@@ -49,26 +48,21 @@ public:
     skin::TssSkinButton* btnOK() const { return m_btnOK; }
     skin::TssSkinButton* btnCancel() const { return m_btnCancel; }
     skin::TssSkinButton* btnClose() const { return m_btnClose; }
-    AddFileThread* thread() const { return m_thread.get(); }
+    AddFileThread* thread() const { return m_thread; }
 
 protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool confirmStop() override;
+    void stopWorker() override;
+    void workerFinished() override;
 
 private:
-    void FormShow();
-    void AddFilesDone();
 
     skin::TssSkinForm* m_ssSkinForm1;
     QLabel* m_lblInfo;
     skin::TssSkinButton* m_btnOK;
     skin::TssSkinButton* m_btnCancel;
     skin::TssSkinButton* m_btnClose;
-    std::unique_ptr<AddFileThread> m_thread; // Thread
-    std::vector<TItemInfo> m_results;        // Results
-    // The cancel question is open; an end event that arrives meanwhile waits for its answer,
-    // so a confirmed cancel always wins over a run that ended under the question.
-    bool m_askingCancel = false;
-    bool m_endPending = false;
+    AddFileThread* m_thread;              // Thread, owned by the worker dialog
+    std::vector<AddedDocument> m_results; // Results
 };

@@ -150,7 +150,7 @@ TEST(NormalizePageRanges, RewritesTheTextInItsCleanForm)
 TItemInfo record(int32_t pageMode, int32_t pageCount, const QString &pageRange = {}, int32_t currentPage = 1)
 {
     TItemInfo info;
-    info.pageMode = pageMode;
+    info.pageMode = static_cast<PageMode>(pageMode);
     info.pageCount = pageCount;
     info.pageRange = pageRange;
     info.currentPage = currentPage;
@@ -172,7 +172,7 @@ TEST(PagesText, FollowsThePageMode)
         {record(-1, 12, "2-3"), ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(PagesText(c.record), c.text) << "mode " << c.record.pageMode;
+        EXPECT_EQ(PagesText(c.record), c.text) << "mode " << static_cast<int>(c.record.pageMode);
 }
 
 TEST(BuildRangeList, TurnsThePageSelectionIntoRangesAndATotal)

@@ -68,7 +68,7 @@ TItemInfo record(int32_t pageMode)
 {
     TItemInfo item;
     item.pageCount = 10;
-    item.pageMode = pageMode;
+    item.pageMode = static_cast<PageMode>(pageMode);
     return item;
 }
 

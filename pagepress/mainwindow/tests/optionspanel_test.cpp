@@ -105,7 +105,7 @@ TEST_F(OptionsPanelTest, NumberEditsWarnAboveTheBoundOrOnALetterAndReset)
             EXPECT_EQ(m_messages.calls()[0].buttons, uikit::MessageButtons::Ok);
         }
         // What the edit shows is what the focused record holds.
-        const TItemInfo* record = ItemList[0];
+        const TItemInfo* record = items().at(0);
         const QString stored = QString::fromLatin1(c.stored ? c.stored : c.shown);
         if (c.edit == &OptionsPanel::edtResolution) {
             EXPECT_EQ(record->resolution, stored.toInt());
@@ -120,20 +120,20 @@ TEST_F(OptionsPanelTest, ResolutionTypedDigitByDigitAndClearedKeepsTheRecord)
 {
     QLineEdit* dpi = options().edtResolution();
     QStringList seen;
-    QObject::connect(dpi, &QLineEdit::textChanged, dpi, [&] { seen.append(QString::number(ItemList[0]->resolution)); });
+    QObject::connect(dpi, &QLineEdit::textChanged, dpi, [&] { seen.append(QString::number(items().at(0)->resolution)); });
     type(dpi, "150");
     EXPECT_EQ(seen, (QStringList{"72", "1", "15", "150"})) << "cleared first, then each digit stored";
     EXPECT_TRUE(m_messages.calls().isEmpty());
 
     dpi->clear();
-    EXPECT_EQ(ItemList[0]->resolution, 150);
-    EXPECT_EQ(ItemList[0]->zoom, "150");
+    EXPECT_EQ(items().at(0)->resolution, 150);
+    EXPECT_EQ(items().at(0)->zoom, "150");
 
     // Nothing is stored without a focused row.
     list().clearSelection();
     list().setCurrentItem(nullptr);
     type(dpi, "300");
-    EXPECT_EQ(ItemList[0]->resolution, 150);
+    EXPECT_EQ(items().at(0)->resolution, 150);
 }
 
 TEST_F(OptionsPanelTest, PageRangeTypingNormalisesFinishedPieces)
@@ -149,7 +149,7 @@ TEST_F(OptionsPanelTest, PageRangeTypingNormalisesFinishedPieces)
     const Case cases[] = {{"1-3,5", "1-3,5"}, {"abc,", ","}, {"8-20,", "8-10,"}, {"2,,9", "2,9"}};
     for (const Case& c : cases) {
         type(pages, QString::fromLatin1(c.keys));
-        EXPECT_EQ(ItemList[0]->pageRange, c.stored) << c.keys;
+        EXPECT_EQ(items().at(0)->pageRange, c.stored) << c.keys;
         EXPECT_EQ(pages->text(), c.stored) << c.keys;
         EXPECT_EQ(pages->cursorPosition(), pages->text().size()) << c.keys;
         EXPECT_EQ(pagesColumn(0), c.stored) << c.keys;
@@ -186,7 +186,7 @@ TEST_F(OptionsPanelTest, OutputTypeGoesToEverySelectedRowAndSetsThePlaySpeedEdit
     chooseType(2);
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(typeColumn(row), "Rfxview Format");
-        EXPECT_EQ(ItemList[row]->outputType, 2);
+        EXPECT_EQ(items().at(row)->outputType, 2);
     }
     EXPECT_FALSE(options().edtFramerate()->isEnabled());
     chooseType(0);
@@ -201,7 +201,7 @@ TEST_F(OptionsPanelTest, OutputTypeGoesToEverySelectedRowAndSetsThePlaySpeedEdit
     list().setFocusedRow(1);
     list().setRowSelected(1, true);
     EXPECT_EQ(typeColumn(0), "Simpleviewer Format");
-    EXPECT_EQ(ItemList[0]->outputType, 1);
+    EXPECT_EQ(items().at(0)->outputType, 1);
     EXPECT_EQ(typeColumn(2), "Auto Play Format") << "not selected";
 }
 
@@ -218,9 +218,9 @@ TEST_F(OptionsPanelTest, SelectingShowsTheRowsOptionsWithoutChangingTheFocusedRe
 
     // Select All walks the rows in order; the focused first row keeps its own values.
     list().selectAllRows();
-    EXPECT_EQ(ItemList[0]->resolution, 150);
-    EXPECT_EQ(ItemList[0]->frameRate, "9");
-    EXPECT_EQ(ItemList[2]->resolution, 72);
+    EXPECT_EQ(items().at(0)->resolution, 150);
+    EXPECT_EQ(items().at(0)->frameRate, "9");
+    EXPECT_EQ(items().at(2)->resolution, 72);
 }
 
 TEST_F(OptionsPanelTest, ThePanelFollowsTheFocusedRowHoweverItMoves)
@@ -250,8 +250,8 @@ TEST_F(OptionsPanelTest, ThePanelFollowsTheFocusedRowHoweverItMoves)
         SCOPED_TRACE(step.what);
         ASSERT_EQ(list().focusedRow(), step.shownRow);
         EXPECT_EQ(options().edtResolution()->text(), QString::number(100 + step.shownRow));
-        EXPECT_EQ(options().edtPages()->text(), PagesText(*ItemList[step.shownRow]));
-        EXPECT_EQ(preview().lblTotal()->text(), QString::number(ItemList[step.shownRow]->pageCount));
+        EXPECT_EQ(options().edtPages()->text(), PagesText(*items().at(step.shownRow)));
+        EXPECT_EQ(preview().lblTotal()->text(), QString::number(items().at(step.shownRow)->pageCount));
     }
 }
 
@@ -292,7 +292,7 @@ TEST_F(OptionsPanelTest, ConvertWithAnInvalidRangeReportsItAndOpensNoDialog)
     EXPECT_EQ(m_messages.calls()[0].caption, "Test Converter");
     EXPECT_EQ(m_messages.calls()[0].icon, uikit::MessageIcon::Information);
     EXPECT_EQ(pagesColumn(0), "");
-    EXPECT_EQ(ItemList[0]->pageRange, "");
+    EXPECT_EQ(items().at(0)->pageRange, "");
     EXPECT_TRUE(dialogs.seen.isEmpty());
 }
 
@@ -306,8 +306,8 @@ protected:
         m_dialogs.onShow = [this](TConvertForm1& dialog) {
             folders.append(dialog.thread().OutputFolder);
             checked.clear();
-            for (const TItemInfo* record : ItemList)
-                checked.append(record->checked);
+            for (std::size_t i = 0; i < items().size(); ++i)
+                checked.append(items().at(i)->checked);
             previewOpenWhileConverting = window().previewDocument() != 0;
         };
     }
@@ -330,7 +330,7 @@ TEST_F(ConvertTest, ConvertAppliesTheFocusedOptionsCopiesTheChecksAndClosesThePr
     EXPECT_EQ(folders, QStringList{options().edtOutputFolder()->text()});
     EXPECT_EQ(checked, (QList<int>{1, 0, 1}));
     EXPECT_FALSE(previewOpenWhileConverting);
-    EXPECT_EQ(ItemList[0]->frameRate, "2") << "a play speed of 0 is refused";
+    EXPECT_EQ(items().at(0)->frameRate, "2") << "a play speed of 0 is refused";
     EXPECT_EQ(options().edtFramerate()->text(), "2");
     // Without a tool every document fails; the dialog still runs to its one end question.
     ASSERT_FALSE(m_messages.texts().isEmpty());
@@ -351,8 +351,8 @@ TEST_F(ConvertTest, ConvertKeepsEachRecordsOwnValues)
     ASSERT_TRUE(run(actions().ConvertAct));
     ASSERT_EQ(m_dialogs.seen.size(), 1);
     EXPECT_EQ(pagesColumn(0), "1-10");
-    EXPECT_EQ(ItemList[0]->pageRange, "1-10");
-    EXPECT_EQ(ItemList[0]->zoom, "72");
+    EXPECT_EQ(items().at(0)->pageRange, "1-10");
+    EXPECT_EQ(items().at(0)->zoom, "72");
 }
 
 TEST_F(ConvertTest, EmptyOutputFolderAsksForOneAndCreatesIt)

@@ -130,7 +130,7 @@ TEST_F(PreviewTest, SelectionChangeClosesTheDocumentAndStartsOver)
     selectOnly(0);
     EXPECT_EQ(curPage(), "0");
     EXPECT_TRUE(tipShown());
-    EXPECT_EQ(ItemList[0]->currentPage, 0);
+    EXPECT_EQ(items().at(0)->currentPage, 0);
 
     // Deselecting alone closes it too.
     run(actions().NextPageAct);

@@ -138,11 +138,11 @@ TEST_F(MainWindow, AddFileAddsCheckedRowsWithTypeAndPagesAndRecords)
     EXPECT_EQ(m_openFiles.calls()[0].title, "Select PDF File");
     EXPECT_EQ(m_openFiles.calls()[0].filter, "Text files (*.pdf)");
     EXPECT_EQ(rowTexts(), (QStringList{"x|refcard-a4.pdf|Auto Play Format|1-3", "x|Dongguan.pdf|Auto Play Format|1-1"}));
-    ASSERT_EQ(ItemList.size(), 2u);
-    EXPECT_EQ(list().record(0), ItemList[0]);
-    EXPECT_EQ(ItemList[0]->path, three);
-    EXPECT_EQ(ItemList[0]->pageCount, 3);
-    EXPECT_EQ(ItemList[0]->pageRange, "1-3");
+    ASSERT_EQ(items().size(), 2u);
+    EXPECT_EQ(list().record(0), items().at(0));
+    EXPECT_EQ(items().at(0)->path, three);
+    EXPECT_EQ(items().at(0)->pageCount, 3);
+    EXPECT_EQ(items().at(0)->pageRange, "1-3");
     EXPECT_FALSE(list().isHidden());
     EXPECT_TRUE(window().FaceImage()->isHidden());
     EXPECT_FALSE(window().preview()->PanelPreview()->isHidden());
@@ -168,9 +168,9 @@ TEST_F(MainWindow, FileAlreadyListedIsReportedAndNotAddedWhileOtherCaseIsNew)
 
     EXPECT_EQ(m_messages.texts(), QStringList{"File '" + upper + "' is in the list already."});
     EXPECT_EQ(m_messages.calls()[0].caption, "Test Converter");
-    ASSERT_EQ(ItemList.size(), 2u);
-    EXPECT_EQ(ItemList[0]->path, upper);
-    EXPECT_EQ(ItemList[1]->path, lower);
+    ASSERT_EQ(items().size(), 2u);
+    EXPECT_EQ(items().at(0)->path, upper);
+    EXPECT_EQ(items().at(1)->path, lower);
 }
 
 TEST_F(MainWindow, OpenFailuresAreReportedOnlyForChosenFiles)
@@ -188,7 +188,7 @@ TEST_F(MainWindow, OpenFailuresAreReportedOnlyForChosenFiles)
 
     window().AddFiles({noPages, garbage}, ReportFailures::Yes);
     EXPECT_EQ(m_messages.texts(), QStringList{"Fail to open file '" + garbage + "'."});
-    EXPECT_TRUE(ItemList.empty());
+    EXPECT_TRUE(items().empty());
     EXPECT_TRUE(emptyStateShown());
 }
 
@@ -225,7 +225,7 @@ TEST_F(MainWindow, CancelConfirmedMidRunAddsNothingAndNoLetsItFinish)
         window().AddFiles({"/x/1.pdf", "/x/2.pdf", "/x/3.pdf"}, ReportFailures::Yes);
 
         EXPECT_EQ(list().rowCount(), c.rows);
-        EXPECT_EQ(static_cast<int>(ItemList.size()), c.rows);
+        EXPECT_EQ(static_cast<int>(items().size()), c.rows);
         window().actions().ClearAllAct->execute();
     }
 }
@@ -280,8 +280,8 @@ TEST_F(MainWindowWithRows, DeleteOfTheLastRowSelectsTheRowBefore)
     EXPECT_EQ(list().rowCount(), 2);
     EXPECT_EQ(list().focusedRow(), 1);
     EXPECT_TRUE(list().isRowSelected(1));
-    EXPECT_EQ(window().FocusedRecord(), ItemList[1]);
-    EXPECT_EQ(ItemList[1]->name, "refcard-a4.pdf");
+    EXPECT_EQ(window().FocusedRecord(), items().at(1));
+    EXPECT_EQ(items().at(1)->name, "refcard-a4.pdf");
 
     selectOnly(0);
     actions().DeleteAct->execute();
@@ -295,7 +295,7 @@ TEST_F(MainWindowWithRows, DeleteWithSeveralRowsSelectedDeletesNothing)
     list().selectAllRows();
     actions().DeleteAct->execute();
     EXPECT_EQ(list().rowCount(), 3);
-    EXPECT_EQ(ItemList.size(), 3u);
+    EXPECT_EQ(items().size(), 3u);
 }
 
 TEST_F(MainWindowWithRows, DeletingTheOnlyRowBringsTheEmptyStateBack)
@@ -307,7 +307,7 @@ TEST_F(MainWindowWithRows, DeletingTheOnlyRowBringsTheEmptyStateBack)
 
     actions().DeleteAct->execute();
 
-    EXPECT_TRUE(ItemList.empty());
+    EXPECT_TRUE(items().empty());
     EXPECT_TRUE(window().options()->edtPages()->text().isEmpty());
     EXPECT_TRUE(emptyStateShown());
     EXPECT_FALSE(enabled(actions().DeleteAct));
@@ -339,13 +339,13 @@ TEST_F(MainWindowWithRows, CheckAllAndUncheckAllFollowTheCheckBoxes)
 TEST_F(MainWindowWithRows, ClearAllAndClosingEmptyListAndRecords)
 {
     actions().ClearAllAct->execute();
-    EXPECT_TRUE(ItemList.empty());
+    EXPECT_TRUE(items().empty());
     EXPECT_TRUE(emptyStateShown());
 
     window().AddFiles({fixturePdf("Dongguan.pdf")}, ReportFailures::Yes);
-    ASSERT_EQ(ItemList.size(), 1u);
+    ASSERT_EQ(items().size(), 1u);
     window().close();
-    EXPECT_TRUE(ItemList.empty());
+    EXPECT_TRUE(items().empty());
     EXPECT_EQ(list().rowCount(), 0);
 }
 
@@ -475,7 +475,7 @@ TEST_F(MainWindow, LargeFolderKeepsTheDialogPaintingAndAnsweringCancel)
     EXPECT_LT(lastFileSeen, copies) << "Cancel was answered while files were still being added";
     EXPECT_GT(statusSeen.size(), 2) << "the status line changed while the timer kept running";
     EXPECT_GT(paints.paints, 10);
-    EXPECT_TRUE(ItemList.empty());
+    EXPECT_TRUE(items().empty());
     EXPECT_EQ(m_messages.texts(), QStringList{"Are you sure to stop adding files."});
 }
 

@@ -85,8 +85,6 @@ protected:
     {
         m_window.reset();
         SetMuiContext(nullptr);
-        EXPECT_TRUE(ItemList.empty()) << "the window takes its records with it";
-        ClearItemInfos();
     }
 
     TConverterForm1& window()
@@ -96,6 +94,7 @@ protected:
         return *m_window;
     }
     FileListView& list() { return *window().TntLV(); }
+    const ItemList& items() { return window().items(); }
     OptionsPanel& options() { return *window().options(); }
     PreviewBox& preview() { return *window().preview(); }
     const MainWindowActions& actions() { return window().actions(); }

@@ -10,6 +10,7 @@
 //                drain          wait until the reader has taken everything written so far
 //                sleep <ms>
 //                await <file>   wait until the file exists in the program folder
+//                touch <file>   create the file in the program folder
 //                hang           sleep until killed
 //                exit <code>
 // Without a script the tool exits with 0 after recording its run. Like the real tool, a run
@@ -118,6 +119,8 @@ int main(int argc, char** argv)
             drain();
         else if (command == "sleep")
             usleep(static_cast<useconds_t>(std::atoi(rest.c_str())) * 1000);
+        else if (command == "touch")
+            std::ofstream(rest, std::ios::app);
         else if (command == "await")
             while (access(rest.c_str(), F_OK) != 0)
                 usleep(2000);

@@ -31,13 +31,6 @@ protected:
     }
     ~AddingDialog() override { SetMuiContext(nullptr); }
 
-    TItemInfo* listed(const QString& path)
-    {
-        m_listed.push_back(std::make_unique<TItemInfo>());
-        m_listed.back()->path = path;
-        return m_listed.back().get();
-    }
-
     // Runs `call` on the UI thread every few milliseconds until it returns true.
     void pollUntil(std::function<bool()> call)
     {
@@ -52,10 +45,10 @@ protected:
     // Waits for the worker of a dialog shown without a modal loop, serving its status updates.
     static void finishRun(TAddFileTipForm& dialog) { dialog.thread()->WaitFor(); }
 
-    static QStringList names(const std::vector<TItemInfo>& documents)
+    static QStringList names(const std::vector<AddedDocument>& documents)
     {
         QStringList result;
-        for (const TItemInfo& document : documents)
+        for (const AddedDocument& document : documents)
             result.append(document.name);
         return result;
     }
@@ -65,7 +58,6 @@ protected:
     ScopedPdfEngine m_engineInstaller{m_engine};
     uikit::ScriptedMessageService m_messages;
     uikit::ScriptedMessageService::Installer m_messagesInstaller{m_messages};
-    std::vector<std::unique_ptr<TItemInfo>> m_listed;
     QObject m_timerOwner;
 };
 
@@ -78,8 +70,7 @@ TEST_F(AddingDialog, RunClosesWithOkByItselfAndKeepsTheDocumentsInOrder)
 
     EXPECT_EQ(dialog.showModal(), ModalResult::Ok);
 
-    std::vector<TItemInfo> documents;
-    dialog.TakeResults(documents);
+    const std::vector<AddedDocument> documents = dialog.TakeResults();
     ASSERT_EQ(documents.size(), 2u);
     EXPECT_EQ(documents[0].name, "a.pdf");
     EXPECT_EQ(documents[0].path, "/docs/a.pdf");
@@ -126,7 +117,7 @@ TEST_F(AddingDialog, ReportsFollowTheFlagForFailuresButNotForDuplicates)
             EXPECT_EQ(call.icon, uikit::MessageIcon::Information);
         });
         dialog.SetFiles({broken, empty, listedPath, otherCase}, c.report);
-        dialog.SetExisting({listed(listedPath)});
+        dialog.SetExisting({listedPath});
 
         EXPECT_EQ(dialog.showModal(), ModalResult::Ok);
 
@@ -135,8 +126,7 @@ TEST_F(AddingDialog, ReportsFollowTheFlagForFailuresButNotForDuplicates)
                                                ? QStringList{"Add File: '/docs/broken.pdf'.", "Add File: '/docs/Listed.pdf'."}
                                                : QStringList{"Add File: '/docs/Listed.pdf'."};
         EXPECT_EQ(statusAtReport, expectedStatus);
-        std::vector<TItemInfo> documents;
-        dialog.TakeResults(documents);
+        const std::vector<AddedDocument> documents = dialog.TakeResults();
         // Letter case makes another path; the page-less file goes without a word.
         EXPECT_EQ(names(documents), QStringList{"listed.pdf"});
         m_messages.setOnShow({});
@@ -150,8 +140,7 @@ TEST_F(AddingDialog, EmptyPathEndsTheRunWithWhatWasCollected)
 
     EXPECT_EQ(dialog.showModal(), ModalResult::Ok);
 
-    std::vector<TItemInfo> documents;
-    dialog.TakeResults(documents);
+    const std::vector<AddedDocument> documents = dialog.TakeResults();
     EXPECT_EQ(names(documents), QStringList{"a.pdf"});
     EXPECT_EQ(m_engine.openedPaths(), QStringList{"/a.pdf"});
 }
@@ -161,7 +150,7 @@ TEST_F(AddingDialog, ConfirmedCancelFinishesTheFileInHandAndOpensNoFurtherFile)
     // Cancel is confirmed while the duplicate report of file 2 is up: file 1 was collected.
     TAddFileTipForm dialog;
     dialog.SetFiles({"/1.pdf", "/2.pdf", "/3.pdf"}, ReportFailures::Yes);
-    dialog.SetExisting({listed("/2.pdf")});
+    dialog.SetExisting({"/2.pdf"});
     m_messages.setOnShow([&](const uikit::ScriptedMessageService::Call& call) {
         if (!call.text.startsWith("File "))
             return;
@@ -221,8 +210,7 @@ TEST_F(AddingDialog, AnsweringNoLeavesTheRunGoing)
 
     EXPECT_EQ(dialog.showModal(), ModalResult::Ok);
     EXPECT_EQ(m_messages.texts(), QStringList{"Are you sure to stop adding files."});
-    std::vector<TItemInfo> documents;
-    dialog.TakeResults(documents);
+    const std::vector<AddedDocument> documents = dialog.TakeResults();
     EXPECT_EQ(names(documents), (QStringList{"1.pdf", "2.pdf", "3.pdf"}));
 }
 
@@ -232,14 +220,14 @@ TEST_F(AddingDialog, RunEndingUnderTheCancelQuestionStillEndsCancelledOnYes)
     dialog.SetFiles({"/1.pdf"}, ReportFailures::Yes);
     m_engine.holdOpens();
     m_messages.setOnShow([&](const uikit::ScriptedMessageService::Call&) {
-        // The worker finishes and its end event arrives while the question is open.
+        // The worker finishes and its end notice arrives while the question is open.
         m_engine.releaseOpens();
         while (!dialog.thread()->isFinished()) {
             uikit::Thread::CheckSynchronize();
             QThread::msleep(1);
         }
         uikit::Thread::CheckSynchronize();
-        QCoreApplication::sendPostedEvents(&dialog, AddFilesDoneEvent);
+        QCoreApplication::sendPostedEvents(&dialog, QEvent::MetaCall);
         // A real box runs its own event loop, where the dialog's queued work would run.
         QCoreApplication::processEvents();
     });
