@@ -42,21 +42,11 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 
 } // namespace
 
-MessageService& messageService()
-{
-    return Messages::instance();
-}
-
-void setMessageService(MessageService* service)
-{
-    Messages::install(service);
-}
-
 MessageAnswer showMessageOnUiThread(QWidget* owner, const QString& text, const QString& caption,
                                     MessageButtons buttons, MessageIcon icon)
 {
     MessageAnswer answer = MessageAnswer::Cancel;
-    Thread::Synchronize([&] { answer = messageService().show(owner, text, caption, buttons, icon); });
+    Thread::Synchronize([&] { answer = Messages::instance().show(owner, text, caption, buttons, icon); });
     return answer;
 }
 

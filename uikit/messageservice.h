@@ -29,12 +29,8 @@ public:
                        MessageButtons buttons, MessageIcon icon) override;
 };
 
+// The service in force: Messages::instance(), the Qt one unless a test installed another.
 using Messages = ReplaceableService<MessageService, QtMessageService>;
-
-// The service in force: the Qt one unless a test installed another.
-MessageService& messageService();
-// Installs service (not owned); nullptr restores the Qt service.
-void setMessageService(MessageService* service);
 
 // Shows a box from any thread: a worker waits while the UI thread shows it.
 MessageAnswer showMessageOnUiThread(QWidget* owner, const QString& text, const QString& caption,

@@ -1,7 +1,6 @@
 #include "uikit/shellservice.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -16,12 +15,6 @@ bool QtShellService::open(const QString& pathOrLink)
 QString QtShellService::documentsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-bool QtFileSystemService::fileExists(const QString& path)
-{
-    QFileInfo info(path);
-    return info.exists() && info.isFile();
 }
 
 } // namespace uikit

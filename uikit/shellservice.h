@@ -1,6 +1,6 @@
 #pragma once
-// Opening files, folders and web links with the desktop's handlers, and asking whether a
-// file exists, behind replaceable services. UI thread only.
+// Opening files, folders and web links with the desktop's handlers, behind a replaceable
+// service. UI thread only.
 
 #include "uikit/replaceableservice.h"
 
@@ -17,24 +17,12 @@ public:
     virtual QString documentsFolder() = 0;
 };
 
-class FileSystemService {
-public:
-    virtual ~FileSystemService() = default;
-    virtual bool fileExists(const QString& path) = 0;
-};
-
 class QtShellService final : public ShellService {
 public:
     bool open(const QString& pathOrLink) override;
     QString documentsFolder() override;
 };
 
-class QtFileSystemService final : public FileSystemService {
-public:
-    bool fileExists(const QString& path) override;
-};
-
 using Shell = ReplaceableService<ShellService, QtShellService>;
-using FileSystem = ReplaceableService<FileSystemService, QtFileSystemService>;
 
 } // namespace uikit

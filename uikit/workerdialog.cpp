@@ -118,7 +118,7 @@ void WorkerDialog::reportFailure()
     if (!failure || m_failureTold)
         return;
     m_failureTold = true;
-    messageService().show(this, QStringLiteral("The work stopped because of an error: %1").arg(describe(failure)),
+    Messages::instance().show(this, QStringLiteral("The work stopped because of an error: %1").arg(describe(failure)),
                           QGuiApplication::applicationDisplayName(), MessageButtons::Ok, MessageIcon::Critical);
 }
 

@@ -119,7 +119,7 @@ bool TConvertForm1::closeQuery()
 
 bool TConvertForm1::confirmStop()
 {
-    return uikit::messageService().show(this, QStringLiteral("Are your sure to stop the conversion?"),
+    return uikit::Messages::instance().show(this, QStringLiteral("Are your sure to stop the conversion?"),
                                         QStringLiteral("Convert"), uikit::MessageButtons::YesNo,
                                         uikit::MessageIcon::Information)
         == uikit::MessageAnswer::Yes;
@@ -153,7 +153,7 @@ void TConvertForm1::offerOutputFolder(Ending ending)
 {
     const ConversionReport& report = Thread->report();
     const uikit::MessageIcon icon = report.failures().isEmpty() ? uikit::MessageIcon::None : uikit::MessageIcon::Warning;
-    if (uikit::messageService().show(nullptr, report.endQuestion(ending == Ending::Stopped), muiContext().Title,
+    if (uikit::Messages::instance().show(nullptr, report.endQuestion(ending == Ending::Stopped), muiContext().Title,
                                      uikit::MessageButtons::YesNo, icon)
         == uikit::MessageAnswer::Yes)
         uikit::Shell::instance().open(Thread->OutputFolder);

@@ -198,7 +198,7 @@ std::optional<int32_t> OptionsPanel::CheckNumberEdit(QLineEdit* edit, const Numb
     case TypedNumber::Kind::Rejected:
         break;
     }
-    uikit::messageService().show(window(), QString::fromLatin1(field.warning), QStringLiteral("warning"),
+    uikit::Messages::instance().show(window(), QString::fromLatin1(field.warning), QStringLiteral("warning"),
                                  uikit::MessageButtons::Ok, uikit::MessageIcon::Warning);
     // The reset text comes back through this handler, which stores it.
     edit->setText(QString::fromLatin1(field.resetText));
@@ -264,7 +264,7 @@ QString OptionsPanel::ApplyOptions()
     if (applied.resolutionEdit)
         m_edtResolution->setText(*applied.resolutionEdit);
     if (applied.invalidPageRange)
-        uikit::messageService().show(window(),
+        uikit::Messages::instance().show(window(),
                                      QStringLiteral("'%1' is not a valid page range.").arg(m_edtPages->text()),
                                      muiContext().Title, uikit::MessageButtons::Ok, uikit::MessageIcon::Information);
     return applied.pages;

@@ -412,7 +412,7 @@ void TConverterForm1::AboutActExecute()
         about = std::make_unique<TAboutForm>(this);
     } catch (const std::runtime_error& error) {
         // A broken installation: say what is missing instead of showing nothing.
-        uikit::messageService().show(this, QString::fromUtf8(error.what()), muiContext().Title,
+        uikit::Messages::instance().show(this, QString::fromUtf8(error.what()), muiContext().Title,
                                      uikit::MessageButtons::Ok, uikit::MessageIcon::Critical);
         return;
     }
@@ -484,7 +484,7 @@ bool TConverterForm1::PrepareOutputFolder()
         return false;
     if (QDir().mkpath(folder))
         return true;
-    uikit::messageService().show(this, QStringLiteral("Cannot create the output folder '%1'.").arg(folder),
+    uikit::Messages::instance().show(this, QStringLiteral("Cannot create the output folder '%1'.").arg(folder),
                                  muiContext().Title, uikit::MessageButtons::Ok, uikit::MessageIcon::Warning);
     return false;
 }
@@ -511,7 +511,7 @@ void TConverterForm1::ConvertActExecute()
     try {
         dialog = std::make_unique<TConvertForm1>(this, m_options->edtOutputFolder()->text(), m_ItemList.copies());
     } catch (const std::runtime_error& error) {
-        uikit::messageService().show(this, QString::fromUtf8(error.what()), muiContext().Title,
+        uikit::Messages::instance().show(this, QString::fromUtf8(error.what()), muiContext().Title,
                                      uikit::MessageButtons::Ok, uikit::MessageIcon::Critical);
         return;
     }

@@ -65,7 +65,7 @@ private:
 
 void showStartupException(const QString& message, const QString& title)
 {
-    uikit::messageService().show(nullptr, message, title, uikit::MessageButtons::Ok,
+    uikit::Messages::instance().show(nullptr, message, title, uikit::MessageButtons::Ok,
                                  uikit::MessageIcon::Critical);
 }
 

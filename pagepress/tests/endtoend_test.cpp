@@ -4,6 +4,7 @@
 // are read back with an independent SWF parser.
 
 #include "pagepress/conversion/commandline.h"
+#include "missingtool.h"
 #include "pagepress/conversion/tconvertform1.h"
 #include "pagepress/documents/itemlist.h"
 #include "pagepress/mainwindow/filelistview.h"
@@ -14,8 +15,9 @@
 #include "platform/dynamiclibrary.h"
 #include "uikit/action.h"
 #include "uikit/actionlist.h"
-#include "uikit/scriptedmessageservice.h"
-#include "uikit/scriptedservices.h"
+#include "uikit/testing/scriptedmessageservice.h"
+#include "uikit/testing/installedservices.h"
+#include "uikit/testing/scriptedservices.h"
 #include "uikit/testing/guiapp.h"
 #include "uikit/testing/scriptedservices.h"
 
@@ -125,7 +127,7 @@ protected:
         guiApp();
         ASSERT_TRUE(QFileInfo(ToolPath(stageDir())).isExecutable()) << "the converter tool is staged with the build";
         if (const QString missing = readerMissing(); !missing.isEmpty())
-            GTEST_SKIP() << missing.toStdString();
+            SKIP_FOR_MISSING_TOOL(missing.toStdString());
         ASSERT_TRUE(m_optionStore) << OPTIONSTORE_PLUGIN;
 
         // As the start does it for the staged installation.

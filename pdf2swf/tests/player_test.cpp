@@ -11,6 +11,7 @@
 // Needs Chromium (apt-get install chromium) and the player's npm packages (npm install in
 // pdf2swf/tests/player); skipped with the reason otherwise.
 #include "toolrunner.h"
+#include "missingtool.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST(PlayerFrames, FrameOneMatchesTheRasterisedPage)
 {
     const std::string problem = playerProblem();
     if (!problem.empty())
-        GTEST_SKIP() << "no real player to check with: " << problem;
+        SKIP_FOR_MISSING_TOOL("no real player to check with: " << problem);
     TemporaryFolder folder;
     std::string output;
     const std::map<std::string, Measured> results = measure(folder.path(), output);

@@ -2,6 +2,7 @@
 // exit status, the movie read back by an independent reader, and what is left on disk when
 // a run fails or is killed.
 #include "moviepictures.h"
+#include "missingtool.h"
 #include "testpdf.h"
 #include "toolrunner.h"
 
@@ -36,7 +37,7 @@ protected:
     {
         const std::string problem = ToolRunner::readerCommandProblem();
         if (!problem.empty())
-            GTEST_SKIP() << "independent movie reader unavailable: " << problem;
+            SKIP_FOR_MISSING_TOOL("independent movie reader unavailable: " << problem);
     }
     TemporaryFolder m_folder;
 };

@@ -1,6 +1,7 @@
 // Text kept as glyphs of embedded fonts, and the text that must stay in the page picture:
 // what the tool does with each kind of text, read back by the independent reader.
 #include "testpdf.h"
+#include "missingtool.h"
 #include "toolrunner.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ protected:
     {
         const std::string problem = ToolRunner::readerCommandProblem();
         if (!problem.empty())
-            GTEST_SKIP() << "independent movie reader unavailable: " << problem;
+            SKIP_FOR_MISSING_TOOL("independent movie reader unavailable: " << problem);
     }
 
     Summary convert(TestPdf& pdf, std::vector<std::string> switches = {})

@@ -1,5 +1,5 @@
 #include "uikit/thread.h"
-#include "uikit/scriptedmessageservice.h"
+#include "uikit/testing/scriptedmessageservice.h"
 #include "uikit/testing/guiapp.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +40,9 @@ TEST(Thread, IsCreatedSuspendedAndNeverRunsUnlessStarted)
     std::atomic<int> runs{0};
     {
         LambdaThread neverStarted([&] { ++runs; });
-        QTest::qWait(20);
         EXPECT_FALSE(neverStarted.isStarted());
-    }
+    } // a thread that had started would be waited for here, and counted
+    EXPECT_EQ(runs, 0);
     LambdaThread thread([&] { ++runs; });
     EXPECT_EQ(runs, 0);
     thread.Start();
@@ -90,8 +90,7 @@ TEST(Thread, WaitForServesOnlySynchronizedCalls)
     thread.WaitFor(); // would deadlock if it did not serve the final call
     EXPECT_TRUE(lastCallRan);
     EXPECT_FALSE(timerFired) << "ordinary events wait for the event loop";
-    QTest::qWait(10);
-    EXPECT_TRUE(timerFired);
+    QTRY_VERIFY_WITH_TIMEOUT(timerFired, 5000);
 }
 
 TEST(Thread, ExceptionsReachTheirCaller)
@@ -117,7 +116,7 @@ TEST(Thread, WorkerMessageBoxesAreShownByTheUiThread)
 {
     QThread* uiThread = application().thread();
     uikit::ScriptedMessageService messages;
-    uikit::ScriptedMessageService::Installer installed(messages);
+    uikit::Messages::Installer installed(messages);
     messages.queueAnswer(uikit::MessageAnswer::Yes);
     bool shownOnUiThread = false;
     messages.setOnShow([&](const auto&) { shownOnUiThread = QThread::currentThread() == uiThread; });

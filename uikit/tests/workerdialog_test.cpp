@@ -2,7 +2,7 @@
 // the two crossing; and an exception that ended the worker is told, not lost.
 
 #include "uikit/testing/guiapp.h"
-#include "uikit/scriptedmessageservice.h"
+#include "uikit/testing/scriptedmessageservice.h"
 #include "uikit/workerdialog.h"
 
 #include <QTest>
@@ -72,7 +72,7 @@ protected:
         ++questions;
         if (duringQuestion)
             duringQuestion();
-        return uikit::messageService().show(this, "Stop?", "Test", uikit::MessageButtons::YesNo,
+        return uikit::Messages::instance().show(this, "Stop?", "Test", uikit::MessageButtons::YesNo,
                                             uikit::MessageIcon::None)
             == MessageAnswer::Yes;
     }
@@ -102,7 +102,7 @@ class WorkerDialogTest : public testing::Test {
 protected:
     void SetUp() override { guiApp(); }
     uikit::ScriptedMessageService messages;
-    uikit::ScriptedMessageService::Installer install{messages};
+    uikit::Messages::Installer install{messages};
 };
 
 TEST_F(WorkerDialogTest, AWorkerThatEndsByItselfFinishesTheDialogOnce)
@@ -139,7 +139,8 @@ TEST_F(WorkerDialogTest, EveryWayTheQuestionAndTheEndCanMeetGivesOneEnding)
             dialog.duringQuestion = [&] {
                 dialog.gate().release();
                 // A real box runs an event loop: the end notice arrives meanwhile.
-                QTest::qWait(100);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.worker().isFinished(); }, 5000));
+                QCoreApplication::processEvents();
             };
         QTimer::singleShot(0, &dialog, [&] {
             if (!dialog.stopAsked() && !c.endsDuringQuestion)

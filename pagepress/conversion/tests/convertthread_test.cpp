@@ -5,7 +5,7 @@
 #include "uikit/testing/guiapp.h"
 #include "pagepress/conversion/conversionview.h"
 #include "pagepress/documents/titeminfo.h"
-#include "uikit/scriptedmessageservice.h"
+#include "uikit/testing/scriptedmessageservice.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ protected:
 
     std::vector<TItemInfo> m_documents;
     uikit::ScriptedMessageService messages;
-    uikit::ScriptedMessageService::Installer installMessages{messages};
+    uikit::Messages::Installer installMessages{messages};
 };
 
 TEST_F(ConvertThreadTest, RunsTheToolOncePerCheckedDocumentWithAllItsRanges)

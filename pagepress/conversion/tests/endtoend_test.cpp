@@ -1,13 +1,14 @@
 // The worker with the real converter tool of the staged installation.
 
 #include "pagepress/conversion/convertthread.h"
+#include "missingtool.h"
 
 #include "uikit/testing/guiapp.h"
 #include "pagepress/conversion/commandline.h"
 #include "pagepress/conversion/conversionview.h"
 #include "pagepress/documents/titeminfo.h"
 #include "pagepress/module/muicontext.h"
-#include "uikit/scriptedmessageservice.h"
+#include "uikit/testing/scriptedmessageservice.h"
 
 #include "fixturefiles.h"
 
@@ -43,7 +44,7 @@ TEST(EndToEnd, NamesWithQuotesBlanksAndNonAsciiLettersConvertForEveryOutputType)
     guiApp();
     const QString stage = QString::fromLocal8Bit(std::getenv("PP_STAGE_DIR")) + "/";
     if (!QFileInfo(ToolPath(stage)).isExecutable())
-        GTEST_SKIP() << "the converter tool is not staged at " << ToolPath(stage).toStdString();
+        SKIP_FOR_MISSING_TOOL("the converter tool is not staged at " << ToolPath(stage).toStdString());
 
     MuiContext context;
     context.ExeDir = stage;
@@ -68,7 +69,7 @@ TEST(EndToEnd, NamesWithQuotesBlanksAndNonAsciiLettersConvertForEveryOutputType)
     }
 
     uikit::ScriptedMessageService messages;
-    uikit::ScriptedMessageService::Installer installMessages(messages);
+    uikit::Messages::Installer installMessages(messages);
     PageRecorder view;
     {
         ConvertThread thread(&view);

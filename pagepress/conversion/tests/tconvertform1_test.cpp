@@ -5,8 +5,8 @@
 #include "pagepress/documents/titeminfo.h"
 #include "pagepress/skin/tskinprocess.h"
 #include "pagepress/skin/tssskinbutton.h"
-#include "uikit/scriptedmessageservice.h"
-#include "uikit/scriptedservices.h"
+#include "uikit/testing/scriptedmessageservice.h"
+#include "uikit/testing/scriptedservices.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ protected:
     FakeToolFolder folder;
     const QString outputFolder = folder.path() + "out put/swf";
     uikit::ScriptedMessageService messages;
-    uikit::ScriptedMessageService::Installer installMessages{messages};
+    uikit::Messages::Installer installMessages{messages};
     uikit::ScriptedShellService shell;
     uikit::Shell::Installer installShell{shell};
 };
@@ -103,8 +103,8 @@ TEST_F(ConvertFormTest, TheTimerShowsNothingBeforeTheFirstDocument)
 {
     // Not shown, so the worker has not started and there is no page total yet.
     TConvertForm1 dialog(nullptr, outputFolder, m_documents);
-    QTest::qWait(400);
-    EXPECT_EQ(dialog.pageLabel()->text(), "Converting Page 0.");
+    // The first tick of the timer writes the page label.
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.pageLabel()->text(), QString("Converting Page 0."), 5000);
     EXPECT_EQ(dialog.progressBar()->Image2()->width(), 0);
     EXPECT_EQ(dialog.fileLabel()->text(), "");
 }
@@ -179,11 +179,11 @@ TEST_F(ConvertFormTest, StopButtonCloseMarkAndCloseCommandStopTheTool)
         messages.clear();
         messages.queueAnswer(uikit::MessageAnswer::Yes);
         messages.queueAnswer(c.openFolder);
-        // A real box runs an event loop while it waits for the answer: the worker's end
-        // arrives then, and must not bring a second question.
+        // A real box runs an event loop while it waits for the answer: the worker (ended by
+        // now) has its end notice delivered then, and it must not bring a second question.
         messages.setOnShow([](const uikit::ScriptedMessageService::Call& call) {
             if (call.text == stoppedQuestion)
-                QTest::qWait(300);
+                QCoreApplication::processEvents();
         });
         const qsizetype openedBefore = shell.opened().size();
 
@@ -268,7 +268,6 @@ TEST_F(ConvertFormTest, AMissingFillPictureFailsBeforeAnythingStarts)
     QFile::remove(folder.path() + "sys/soft/Test/Skins/progress.bmp");
     addDocument("a.pdf", 2);
     EXPECT_THROW(TConvertForm1(nullptr, outputFolder, m_documents), std::runtime_error);
-    QTest::qWait(50);
     EXPECT_TRUE(folder.runs().empty());
 }
 

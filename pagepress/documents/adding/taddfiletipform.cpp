@@ -95,7 +95,7 @@ void TAddFileTipForm::btnCancelClick()
 
 bool TAddFileTipForm::confirmStop()
 {
-    return uikit::messageService().show(this, QStringLiteral("Are you sure to stop adding files."),
+    return uikit::Messages::instance().show(this, QStringLiteral("Are you sure to stop adding files."),
                                         QStringLiteral("Cancel"), uikit::MessageButtons::YesNo,
                                         uikit::MessageIcon::None)
         == uikit::MessageAnswer::Yes;

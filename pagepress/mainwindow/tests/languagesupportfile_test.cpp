@@ -6,9 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
+
+// Sets the file's modification time.
+bool backdate(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+}
 
 QByteArray readAll(const QString& path)
 {
@@ -46,8 +52,9 @@ TEST(LanguageSupportFile, ExistingFileIsNeverRewritten)
     ASSERT_TRUE(QDir().mkpath(exeDir + "RC2"));
     const QString path = exeDir + "RC2/add-to-xpdfrc";
     ASSERT_TRUE(WriteLanguageSupportFile(exeDir));
-    const QDateTime firstWrite = QFileInfo(path).lastModified();
-    QThread::msleep(20);
+    // Dated back, so that a rewrite could not keep the same time.
+    const QDateTime firstWrite(QDate::currentDate().addDays(-1), QTime(12, 0));
+    ASSERT_TRUE(backdate(path, firstWrite));
 
     EXPECT_FALSE(WriteLanguageSupportFile(exeDir));
     EXPECT_EQ(QFileInfo(path).lastModified(), firstWrite);

@@ -8,11 +8,18 @@
 #include "pagepress/skin/tssskinbutton.h"
 
 #include <QImageReader>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
-#include <QThread>
 
 namespace {
+
+// Sets the file's modification time.
+bool backdate(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+}
 
 using uikit::ModalResult;
 
@@ -123,10 +130,11 @@ TEST_F(WindowStart, FirstStartWritesTheLanguageFileAndTheSecondLeavesIt)
     EXPECT_TRUE(written.startsWith("cidToUnicode\tAdobe-GB1\t\"" + folder + "RC2/Adobe-GB1.cidToUnicode\"\n"));
     EXPECT_EQ(written.count('\n'), 7);
     EXPECT_EQ(written.back(), '\0');
-    const QDateTime firstWrite = QFileInfo(languageFile()).lastModified();
+    // Dated back, so that a rewrite could not keep the same time.
+    const QDateTime firstWrite(QDate::currentDate().addDays(-1), QTime(12, 0));
+    ASSERT_TRUE(backdate(languageFile(), firstWrite));
 
     m_window.reset();
-    QThread::msleep(20);
     window();
     EXPECT_EQ(QFileInfo(languageFile()).lastModified(), firstWrite);
     EXPECT_TRUE(m_messages.calls().isEmpty());

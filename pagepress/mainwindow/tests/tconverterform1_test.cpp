@@ -15,8 +15,8 @@
 #include "pagepress/skin/tssskinbutton.h"
 #include "uikit/action.h"
 #include "uikit/actionlist.h"
-#include "uikit/scriptedmessageservice.h"
-#include "uikit/scriptedservices.h"
+#include "uikit/testing/scriptedmessageservice.h"
+#include "uikit/testing/scriptedservices.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -426,16 +427,16 @@ TEST_F(MainWindow, MenusListTheirItemsInOrder)
 
 namespace {
 
-// Counts paints of one widget.
-class PaintCounter : public QObject {
+// The texts a label showed when it was painted, each once.
+class PaintedTexts : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
-            ++paints;
+            texts.insert(static_cast<QLabel*>(watched)->text());
         return false;
     }
-    int paints = 0;
+    QSet<QString> texts;
 };
 
 TEST_F(MainWindow, LargeFolderKeepsTheDialogPaintingAndAnsweringCancel)
@@ -446,7 +447,7 @@ TEST_F(MainWindow, LargeFolderKeepsTheDialogPaintingAndAnsweringCancel)
     for (int i = 1; i <= copies; ++i)
         ASSERT_TRUE(QFile::link(fixturePdf("refcard-a4.pdf"), folder + QString("/copy-%1.pdf").arg(i, 3, 10, QChar('0'))));
 
-    PaintCounter paints;
+    PaintedTexts painted;
     QStringList statusSeen;
     int lastFileSeen = 0;
     QTimer poll;
@@ -455,7 +456,7 @@ TEST_F(MainWindow, LargeFolderKeepsTheDialogPaintingAndAnsweringCancel)
         if (!dialog)
             return;
         if (statusSeen.isEmpty())
-            dialog->lblInfo()->installEventFilter(&paints);
+            dialog->lblInfo()->installEventFilter(&painted);
         const QString status = dialog->lblInfo()->text();
         if (statusSeen.isEmpty() || statusSeen.back() != status)
             statusSeen.append(status);
@@ -474,7 +475,7 @@ TEST_F(MainWindow, LargeFolderKeepsTheDialogPaintingAndAnsweringCancel)
     EXPECT_GE(lastFileSeen, 50);
     EXPECT_LT(lastFileSeen, copies) << "Cancel was answered while files were still being added";
     EXPECT_GT(statusSeen.size(), 2) << "the status line changed while the timer kept running";
-    EXPECT_GT(paints.paints, 10);
+    EXPECT_GT(painted.texts.size(), 2) << "the status line was drawn as it changed, not only at the end";
     EXPECT_TRUE(items().empty());
     EXPECT_EQ(m_messages.texts(), QStringList{"Are you sure to stop adding files."});
 }

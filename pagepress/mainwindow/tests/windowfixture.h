@@ -4,6 +4,7 @@
 // the installed pictures (Skins/about.bmp, Skins/progress.bmp) copied from the staged tree.
 
 #include "uikit/testing/guiapp.h"
+#include "uikit/testing/installedservices.h"
 #include "uikit/testing/scriptedservices.h"
 #include "pagepress/documents/itemlist.h"
 #include "pagepress/mainwindow/filelistview.h"
@@ -13,8 +14,8 @@
 #include "pagepress/module/muicontext.h"
 #include "uikit/action.h"
 #include "uikit/actionlist.h"
-#include "uikit/scriptedmessageservice.h"
-#include "uikit/scriptedservices.h"
+#include "uikit/testing/scriptedmessageservice.h"
+#include "uikit/testing/scriptedservices.h"
 
 #include "fixturefiles.h"
 

@@ -1,7 +1,7 @@
 #include "pagepress/module/applicationstart.h"
 
 #include "platform/dynamiclibrary.h"
-#include "uikit/scriptedmessageservice.h"
+#include "uikit/testing/scriptedmessageservice.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST(ApplicationStart, RunPublishesTheContextToEveryThreadUntilTheMainFormCloses
 TEST(ApplicationStart, ExceptionsDuringStartAreShownAndRunStillReturnsTrue)
 {
     uikit::ScriptedMessageService messages;
-    uikit::ScriptedMessageService::Installer installed(messages);
+    uikit::Messages::Installer installed(messages);
 
     EXPECT_TRUE(runApplication(nullptr, Title, "", []() -> std::unique_ptr<QWidget> {
         throw std::runtime_error("the main window could not be built");

@@ -4,7 +4,7 @@
 #include "pagepress/documents/testing/scriptedpdfengine.h"
 #include "pagepress/module/muicontext.h"
 #include "pagepress/skin/tssskinbutton.h"
-#include "uikit/scriptedmessageservice.h"
+#include "uikit/testing/scriptedmessageservice.h"
 #include "uikit/thread.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ protected:
     ScriptedPdfEngine m_engine;
     ScopedPdfEngine m_engineInstaller{m_engine};
     uikit::ScriptedMessageService m_messages;
-    uikit::ScriptedMessageService::Installer m_messagesInstaller{m_messages};
+    uikit::Messages::Installer m_messagesInstaller{m_messages};
     QObject m_timerOwner;
 };
 

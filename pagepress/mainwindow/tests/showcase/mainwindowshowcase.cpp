@@ -15,8 +15,8 @@
 #include "platform/dynamiclibrary.h"
 #include "uikit/action.h"
 #include "uikit/actionlist.h"
-#include "uikit/scriptedmessageservice.h"
-#include "uikit/scriptedservices.h"
+#include "uikit/testing/scriptedmessageservice.h"
+#include "uikit/testing/scriptedservices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     // Only the end of a conversion asks; the answer No keeps the shell out of it.
     uikit::ScriptedMessageService messages;
     messages.setDefaultAnswer(uikit::MessageAnswer::No);
-    uikit::ScriptedMessageService::Installer messagesInstaller(messages);
+    uikit::Messages::Installer messagesInstaller(messages);
 
     int result = 0;
     {

@@ -1,6 +1,6 @@
 #pragma once
 // A message service for tests: records every box asked for and answers from a script.
-// Install it with ScriptedMessageService::Installer for the length of a test.
+// Install it with Messages::Installer for the length of a test.
 
 #include "uikit/messageservice.h"
 
@@ -34,15 +34,6 @@ public:
     const QList<Call>& calls() const { return m_calls; }
     QStringList texts() const;
     void clear() { m_calls.clear(); }
-
-    // Installs the service for the installer's life and restores the previous one after.
-    class Installer {
-    public:
-        explicit Installer(ScriptedMessageService& service);
-        ~Installer();
-        Installer(const Installer&) = delete;
-        Installer& operator=(const Installer&) = delete;
-    };
 
 private:
     QList<Call> m_calls;

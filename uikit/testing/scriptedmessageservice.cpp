@@ -1,4 +1,4 @@
-#include "uikit/scriptedmessageservice.h"
+#include "uikit/testing/scriptedmessageservice.h"
 
 namespace uikit {
 
@@ -21,16 +21,6 @@ QStringList ScriptedMessageService::texts() const
     for (const Call& call : m_calls)
         result.append(call.text);
     return result;
-}
-
-ScriptedMessageService::Installer::Installer(ScriptedMessageService& service)
-{
-    setMessageService(&service);
-}
-
-ScriptedMessageService::Installer::~Installer()
-{
-    setMessageService(nullptr);
 }
 
 } // namespace uikit

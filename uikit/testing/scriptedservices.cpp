@@ -1,4 +1,4 @@
-#include "uikit/scriptedservices.h"
+#include "uikit/testing/scriptedservices.h"
 
 namespace uikit {
 
@@ -26,12 +26,6 @@ bool ScriptedShellService::open(const QString& pathOrLink)
 {
     m_opened.append(pathOrLink);
     return m_result;
-}
-
-bool ScriptedFileSystemService::fileExists(const QString& path)
-{
-    m_asked.append(path);
-    return !m_missing.contains(path) && QtFileSystemService().fileExists(path);
 }
 
 } // namespace uikit
