@@ -1,7 +1,7 @@
 #include "pagepress/conversion/tconvertform1.h"
 
-#include "pagepress/forms/skinlayout.h"
-#include "pagepress/forms/skinresources.h"
+#include "pagepress/skinart/skinlayout.h"
+#include "pagepress/skinart/skinresources.h"
 #include "pagepress/module/muicontext.h"
 #include "pagepress/skin/skintitlelabel.h"
 #include "pagepress/skin/tskinprocess.h"

@@ -1,6 +1,6 @@
 #include "pagepress/mainwindow/captionmenubar.h"
 
-#include "pagepress/forms/skinresources.h"
+#include "pagepress/skinart/skinresources.h"
 
 #include <QMenu>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "pagepress/mainwindow/emptylistface.h"
 
-#include "pagepress/forms/skinlayout.h"
-#include "pagepress/forms/skinresources.h"
+#include "pagepress/skinart/skinlayout.h"
+#include "pagepress/skinart/skinresources.h"
 
 #include <QPixmap>
 

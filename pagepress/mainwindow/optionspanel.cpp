@@ -2,8 +2,8 @@
 
 #include "pagepress/documents/outputtype.h"
 #include "pagepress/documents/pageranges.h"
-#include "pagepress/forms/skinlayout.h"
-#include "pagepress/forms/skinresources.h"
+#include "pagepress/skinart/skinlayout.h"
+#include "pagepress/skinart/skinresources.h"
 #include "pagepress/mainwindow/optionrules.h"
 #include "pagepress/module/muicontext.h"
 #include "pagepress/skin/tssskinbutton.h"

@@ -2,8 +2,8 @@
 
 #include "pagepress/documents/pdfengine.h"
 #include "pagepress/documents/titeminfo.h"
-#include "pagepress/forms/skinlayout.h"
-#include "pagepress/forms/skinresources.h"
+#include "pagepress/skinart/skinlayout.h"
+#include "pagepress/skinart/skinresources.h"
 #include "pagepress/mainwindow/previewpanel.h"
 #include "pagepress/skin/tssskinbutton.h"
 

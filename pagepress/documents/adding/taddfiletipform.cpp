@@ -1,7 +1,7 @@
 #include "pagepress/documents/adding/taddfiletipform.h"
 
-#include "pagepress/forms/skinlayout.h"
-#include "pagepress/forms/skinresources.h"
+#include "pagepress/skinart/skinlayout.h"
+#include "pagepress/skinart/skinresources.h"
 #include "pagepress/skin/tssskinbutton.h"
 #include "pagepress/skin/tssskinform.h"
 #include "uikit/messageservice.h"

@@ -10,7 +10,7 @@
 #include "pagepress/mainwindow/filelistview.h"
 #include "pagepress/mainwindow/optionspanel.h"
 #include "pagepress/mainwindow/previewbox.h"
-#include "pagepress/forms/skinresources.h"
+#include "pagepress/skinart/skinresources.h"
 #include "pagepress/module/muicontext.h"
 #include "pagepress/skin/tssskinbutton.h"
 #include "uikit/action.h"

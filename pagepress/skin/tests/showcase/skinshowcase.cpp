@@ -4,8 +4,8 @@
 //   skinshowcase --window <about|addfile|convert|main> [--seconds N]
 //                                               shows that window borderless at (120, 90)
 
-#include "pagepress/forms/skinlayout.h"
-#include "pagepress/forms/skinresources.h"
+#include "pagepress/skinart/skinlayout.h"
+#include "pagepress/skinart/skinresources.h"
 #include "pagepress/skin/tskinprocess.h"
 #include "pagepress/skin/tssskinbutton.h"
 #include "pagepress/skin/tssskinform.h"

@@ -2,7 +2,7 @@
 // The PNG bytes of every catalogue entry, in catalogue order; defined in the source that
 // the art generator writes at build time.
 
-#include "pagepress/forms/skinart.h"
+#include "pagepress/skinart/skinart.h"
 
 #include <cstddef>
 

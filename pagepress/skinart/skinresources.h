@@ -12,7 +12,7 @@
 //   add->move(skin::layout::main::AddFileButton.topLeft());
 //   add->setAction(addFileAct);
 
-#include "pagepress/forms/skinart.h"
+#include "pagepress/skinart/skinart.h"
 
 #include <QImage>
 #include <QString>

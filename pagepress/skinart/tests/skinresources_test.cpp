@@ -1,4 +1,4 @@
-#include "pagepress/forms/skinresources.h"
+#include "pagepress/skinart/skinresources.h"
 
 #include <QImageReader>
 

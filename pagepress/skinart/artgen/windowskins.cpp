@@ -3,7 +3,7 @@
 #include "artstyle.h"
 #include "icondrawing.h"
 #include "pictures.h"
-#include "pagepress/forms/skinlayout.h"
+#include "pagepress/skinart/skinlayout.h"
 
 #include <QLinearGradient>
 #include <QPainter>

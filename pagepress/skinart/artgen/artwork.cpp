@@ -3,7 +3,7 @@
 #include "buttonstrips.h"
 #include "pictures.h"
 #include "windowskins.h"
-#include "pagepress/forms/skinlayout.h"
+#include "pagepress/skinart/skinlayout.h"
 
 namespace art {
 

@@ -1,6 +1,6 @@
-#include "pagepress/forms/skinresources.h"
+#include "pagepress/skinart/skinresources.h"
 
-#include "pagepress/forms/skinartdata.h"
+#include "pagepress/skinart/skinartdata.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Every picture of the application, drawn with QPainter.
 
-#include "pagepress/forms/skinart.h"
+#include "pagepress/skinart/skinart.h"
 
 #include "pictures.h"
 

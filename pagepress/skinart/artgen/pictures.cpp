@@ -2,7 +2,7 @@
 
 #include "artstyle.h"
 #include "icondrawing.h"
-#include "pagepress/forms/skinlayout.h"
+#include "pagepress/skinart/skinlayout.h"
 
 #include <QLinearGradient>
 #include <QPainter>

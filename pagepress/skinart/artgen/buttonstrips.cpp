@@ -1,7 +1,7 @@
 #include "buttonstrips.h"
 
 #include "artstyle.h"
-#include "pagepress/forms/skinart.h"
+#include "pagepress/skinart/skinart.h"
 
 #include <QLinearGradient>
 #include <QPainter>
