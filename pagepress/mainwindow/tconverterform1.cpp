@@ -14,6 +14,7 @@
 #include "pagepress/mainwindow/filelistview.h"
 #include "pagepress/mainwindow/folderscan.h"
 #include "pagepress/mainwindow/languagesupportfile.h"
+#include "pagepress/mainwindow/mainwindowmenus.h"
 #include "pagepress/mainwindow/optionspanel.h"
 #include "pagepress/mainwindow/previewbox.h"
 #include "pagepress/mainwindow/taboutform.h"
@@ -143,42 +144,12 @@ void TConverterForm1::createControls()
 
 void TConverterForm1::createMenus()
 {
-    const MainWindowActions& a = m_actions;
-
-    m_fileMenu = new QMenu(QStringLiteral("   File   "), this);
-    m_fileMenu->setObjectName(QStringLiteral("FileMenu"));
-    AddMenuItem(m_fileMenu, a.AddFileAct, QStringLiteral("Add File"));
-    AddMenuItem(m_fileMenu, a.AddFolderAct, QStringLiteral("Add Folder"));
-    m_fileMenu->addSeparator();
-    AddMenuItem(m_fileMenu, a.DeleteAct);
-    AddMenuItem(m_fileMenu, a.ClearAllAct);
-    m_fileMenu->addSeparator();
-    AddMenuItem(m_fileMenu, a.ExitAct);
-
-    m_helpMenu = new QMenu(QStringLiteral("   Help   "), this);
-    m_helpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    AddMenuItem(m_helpMenu, a.HelpContentAct);
-    AddMenuItem(m_helpMenu, a.SupportAct);
-    m_helpMenu->addSeparator();
-    AddMenuItem(m_helpMenu, a.HomePageAct);
-    m_helpMenu->addSeparator();
-    AddMenuItem(m_helpMenu, a.AboutAct, QStringLiteral("About"));
-
+    const MainWindowMenus menus = CreateMainWindowMenus(this, m_actions);
+    m_fileMenu = menus.fileMenu;
+    m_helpMenu = menus.helpMenu;
+    m_popupMenu = menus.popupMenu;
     m_coolBar->addMenu(m_fileMenu);
     m_coolBar->addMenu(m_helpMenu);
-
-    m_popupMenu = new QMenu(this);
-    m_popupMenu->setObjectName(QStringLiteral("TntPopupMenu1"));
-    AddMenuItem(m_popupMenu, a.AddFileAct, QStringLiteral("Add File"));
-    AddMenuItem(m_popupMenu, a.AddFolderAct, QStringLiteral("Add Folder"));
-    m_popupMenu->addSeparator();
-    AddMenuItem(m_popupMenu, a.DeleteAct);
-    AddMenuItem(m_popupMenu, a.ClearAllAct);
-    m_popupMenu->addSeparator();
-    AddMenuItem(m_popupMenu, a.CheckAllAct);
-    AddMenuItem(m_popupMenu, a.UncheckAllAct);
-    m_popupMenu->addSeparator();
-    AddMenuItem(m_popupMenu, a.SelAllAct);
 
     for (QWidget* owner : {static_cast<QWidget*>(m_TntLV), static_cast<QWidget*>(m_FaceImage)}) {
         owner->setContextMenuPolicy(Qt::CustomContextMenu);
