@@ -60,4 +60,6 @@ void VellumMui::SetArguments(int32_t count, const char* const* arguments)
         if (arguments[i] && *arguments[i])
             m_startPaths.append(QFileInfo(QString::fromUtf8(arguments[i])).absoluteFilePath());
     }
+    // A file named twice is one document; the adding dialog compares only with the list.
+    m_startPaths.removeDuplicates();
 }

@@ -1,13 +1,12 @@
 """Documents named on the command line (as a file manager's "Open with" or a shell passes them)
 are listed at start, as if dropped on the window: in the order named, a folder's PDFs as a
 dropped folder's, a name that is no PDF left out without a word, and a relative name taken
-from the folder the program starts in, so that naming the same file again by its full path
-is answered as a dropped duplicate is: it is in the list already."""
+from the folder the program starts in, so that the same file named again by its full path is
+listed once, without a question."""
 
 import os
 
 from harness import documents
-from harness.program import message_text
 
 
 def run(session):
@@ -27,9 +26,6 @@ def run(session):
     # its full path after the folder.
     twice = os.path.join(home, "TeXoutline.pdf")
     program = session.start_program(arguments=[report, "TeXoutline.pdf", folder, twice, notes, last])
-    box = program.wait_message()
-    assert message_text(box) == f"File '{twice}' is in the list already.", message_text(box)
-    program.answer(box, "OK")
     rows = program.wait_rows(5)
     session.screenshot("listed-at-start")
     assert rows == [
@@ -39,5 +35,5 @@ def run(session):
         ["test-jlreq.pdf", "Auto Play Format", "1-2"],
         ["shared-mime-info-spec.pdf", "Auto Play Format", "1-17"],
     ], rows
-    assert not program.message_boxes(), "the program asked more about the named files"
+    assert not program.message_boxes(), "the program asked about the named files"
     assert program.close() == 0
