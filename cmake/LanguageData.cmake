@@ -22,5 +22,5 @@ else()
   message(WARNING "fonts-arphic-gbsn00lp is missing: RC2/CMap has no Gbsn00lp.ttf")
 endif()
 
-install(DIRECTORY ${rc2}/ DESTINATION RC2 PATTERN add-to-xpdfrc EXCLUDE)
-install(DIRECTORY DESTINATION swfs)
+install(DIRECTORY ${rc2}/ DESTINATION ${PP_INSTALL_ROOT}/RC2 PATTERN add-to-xpdfrc EXCLUDE)
+install(DIRECTORY DESTINATION ${PP_INSTALL_ROOT}/swfs)

@@ -2,6 +2,17 @@
 
 set(PP_TITLE "Brenlow PDF to Flash Converter")
 set(PP_COMPANY "Brenlow Studio")
+# The Debian package's name, which also names its folder in /opt, its command, desktop entry
+# and icon.
+set(PP_PACKAGE_NAME brenlow-pdf-to-flash)
+
+# Where the installation tree goes below the install prefix: the prefix itself, or
+# opt/<package> in the Debian package's layout (see packaging/).
+if(PP_PACKAGE)
+  set(PP_INSTALL_ROOT opt/${PP_PACKAGE_NAME})
+else()
+  set(PP_INSTALL_ROOT .)
+endif()
 
 # The build tree mirrors the installed tree, so the program runs from the build folder.
 set(PP_STAGE_DIR ${CMAKE_BINARY_DIR}/app)
@@ -29,7 +40,8 @@ function(pp_warnings target)
   endif()
 endfunction()
 
-# A binary of the installation: staged into <stage>/<subdir> and installed to <prefix>/<subdir>.
+# A binary of the installation: staged into <stage>/<subdir> and installed to
+# <prefix>/<install root>/<subdir>.
 # Shared libraries find each other through run paths relative to $ORIGIN.
 function(pp_stage target subdir)
   if(subdir STREQUAL ".")
@@ -42,7 +54,7 @@ function(pp_stage target subdir)
     LIBRARY_OUTPUT_DIRECTORY ${out}
     BUILD_RPATH "$ORIGIN;$ORIGIN/lib;$ORIGIN/../dll;$ORIGIN/dll"
     INSTALL_RPATH "$ORIGIN;$ORIGIN/lib;$ORIGIN/../dll;$ORIGIN/dll")
-  install(TARGETS ${target} RUNTIME DESTINATION ${subdir} LIBRARY DESTINATION ${subdir})
+  install(TARGETS ${target} RUNTIME DESTINATION ${PP_INSTALL_ROOT}/${subdir} LIBRARY DESTINATION ${PP_INSTALL_ROOT}/${subdir})
 endfunction()
 
 # A plug-in module: a shared library named <name>.so (no lib prefix) in dll/ or PlugDll/.

@@ -1,4 +1,5 @@
-// The host: loads the plug-ins beside it, runs the converter module and unloads them again.
+// The host: loads the plug-ins beside it, runs the converter module with the command line's
+// arguments and unloads them again.
 
 #include "launcher/pluginset.h"
 #include "pagepress/module/appicon.h"
@@ -20,7 +21,7 @@ const char* const ModuleName = "VellumMui";
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     // No plug-in is loaded yet, so an object under this process's registry name can only be
     // left over from a killed earlier process that had the same id; its anchor would point
@@ -41,6 +42,8 @@ int main()
         plugins.unloadAll();
         return 1;
     }
+    // The documents a desktop's "Open with" or a shell names are the application's to add.
+    module->SetArguments(argc - 1, argv + 1);
     module->Run(&applicationIcon, Title, Link);
     module->Release();
     plugins.unloadAll();

@@ -45,7 +45,11 @@ std::string RegistryName(unsigned long processId, const char* suffix)
 
 std::string RegistryObjectName(unsigned long processId, const char* suffix)
 {
-    return "/" + RegistryName(processId, suffix);
+    // Appended rather than prefixed: GCC 12 at -O3 reports a false -Wrestrict for
+    // "literal" + std::string&& (the insert at the front).
+    std::string name = "/";
+    name += RegistryName(processId, suffix);
+    return name;
 }
 
 PlugModuleManage* OpenModuleTable(const char* suffix)

@@ -30,6 +30,19 @@ struct RunResult {
     std::vector<std::string> log;
 };
 
+// Appends text to command as one single-quoted shell word.
+void appendShellWord(std::string& command, const std::string& text)
+{
+    command += '\'';
+    for (char c : text) {
+        if (c == '\'')
+            command += "'\\''";
+        else
+            command += c;
+    }
+    command += '\'';
+}
+
 std::vector<std::string> readLines(const fs::path& path)
 {
     std::vector<std::string> lines;
@@ -60,12 +73,20 @@ public:
                       fs::copy_options::overwrite_existing);
     }
 
-    RunResult run() const
+    RunResult run(const std::vector<std::string>& arguments = {}) const
     {
         const fs::path log = m_root / "events.log";
         const fs::path err = m_root / "stderr.txt";
-        const std::string command = "PP_TEST_LOG='" + log.string() + "' '" + (m_root / "launcher").string() +
-                                    "' 2>'" + err.string() + "'";
+        std::string command = "PP_TEST_LOG=";
+        appendShellWord(command, log.string());
+        command += ' ';
+        appendShellWord(command, (m_root / "launcher").string());
+        for (const std::string& argument : arguments) {
+            command += ' ';
+            appendShellWord(command, argument);
+        }
+        command += " 2>";
+        appendShellWord(command, err.string());
         RunResult result;
         int status = std::system(command.c_str());
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -103,7 +124,7 @@ TEST(Launcher, RunsTheConverterModuleFromEitherFolder)
         RunResult result = installation.run();
         EXPECT_EQ(result.exitCode, 0) << folder << ": " << result.standardError;
         const std::vector<std::string> expected = {
-            "VellumMui create", "VellumMui InitInstance",
+            "VellumMui create", "VellumMui InitInstance", "VellumMui SetArguments count=0",
             "VellumMui Run title=Brenlow PDF to Flash Converter link=https://www.brenlow.example/",
             "VellumMui Release"};
         std::vector<std::string> calls;
@@ -113,6 +134,29 @@ TEST(Launcher, RunsTheConverterModuleFromEitherFolder)
         }
         EXPECT_EQ(calls, expected) << folder;
     }
+}
+
+// As a desktop's "Open with" or a shell passes them: names with blanks, quotes and non-ASCII
+// letters, relative names and options arrive unchanged, in order, before the module runs.
+TEST(Launcher, HandsItsArgumentsToTheConverterModuleBeforeItRuns)
+{
+    Installation installation;
+    installation.addPlugin("test_host_module", "dll", "converter.so");
+    const std::vector<std::string> arguments = {"/home/u/Annual report.pdf", "it's.pdf", "Übersicht.pdf",
+                                                "docs/relative.pdf", "--not-an-option"};
+    RunResult result = installation.run(arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.standardError;
+    std::vector<std::string> calls;
+    for (const std::string& line : result.log) {
+        if (line.rfind("VellumMui ", 0) == 0)
+            calls.push_back(line.substr(line.find(' ') + 1));
+    }
+    const std::vector<std::string> expected = {
+        "load", "create", "InitInstance",
+        "SetArguments count=5 [/home/u/Annual report.pdf] [it's.pdf] [Übersicht.pdf] [docs/relative.pdf] "
+        "[--not-an-option]",
+        "Run title=Brenlow PDF to Flash Converter link=https://www.brenlow.example/", "Release", "unload"};
+    EXPECT_EQ(calls, expected);
 }
 
 TEST(Launcher, LoadsPluginsWhateverTheirSuffixCaseAndUnloadsInReverse)

@@ -4,6 +4,8 @@
 
 #include "pagepress/module/ivellummui.h"
 
+#include <QStringList>
+
 class VellumMui final : public I_VellumMui {
 public:
     bool InitInstance() override;
@@ -11,7 +13,9 @@ public:
     void Release() override;
     bool ExitInstance() override;
     bool Run(const void* icon, const char* title, const char* link) override;
+    void SetArguments(int32_t count, const char* const* arguments) override;
 
 private:
     int32_t m_count = 1;
+    QStringList m_startPaths; // absolute, in the order given
 };

@@ -185,7 +185,9 @@ TEST(ModuleRegistry, FullTableRefusesFurtherRegistrationsWithAMessage)
 {
     std::vector<std::unique_ptr<Plug::AutoReg>> registrations;
     for (int i = 0; i < Plug::MaxModules; ++i) {
-        registrations.push_back(std::make_unique<Plug::AutoReg>(("M" + std::to_string(i)).c_str(), &nullFactory));
+        std::string name = "M";
+        name += std::to_string(i); // not "M" + ...: a false -Wrestrict of GCC 12 at -O3
+        registrations.push_back(std::make_unique<Plug::AutoReg>(name.c_str(), &nullFactory));
         ASSERT_TRUE(registrations.back()->isRegistered());
     }
     testing::internal::CaptureStderr();

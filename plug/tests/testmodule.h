@@ -6,7 +6,7 @@
 
 class I_TestModule : public I_VellumMui {
 public:
-    virtual const char* Identity() = 0; // slot 5
+    virtual const char* Identity() = 0; // slot 6
 
 protected:
     ~I_TestModule() = default;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -45,6 +46,14 @@ public:
         std::string line = std::string("Run title=") + (title ? title : "") + " link=" + (link ? link : "");
         logEvent(line.c_str());
         return true;
+    }
+    void SetArguments(int32_t count, const char* const* arguments) override
+    {
+        std::string line = "SetArguments count=";
+        line += std::to_string(count);
+        for (int32_t i = 0; i < count; ++i)
+            line += std::string(" [") + arguments[i] + "]";
+        logEvent(line.c_str());
     }
     const char* Identity() override { return TEST_MODULE_IDENTITY; }
 

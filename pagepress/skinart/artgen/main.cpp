@@ -1,6 +1,7 @@
 // artgen: draws the application's bitmaps.
 //   artgen --icon-source <file.cpp>   C++ source holding the icon as PNG images
-//   artgen --icon-png <folder>        the icon as icon-<size>.png files (for the desktop)
+//   artgen --icon-png <folder>        the icon as icon-<size>.png files for the desktop's
+//                                     icon theme, from 16 to 256 pixels
 //   artgen --skin-source <file.cpp>   C++ source holding every skin and button strip as PNG
 //   artgen --skins-dir <folder>       the installation's Skins/about.bmp and Skins/progress.bmp
 //   artgen --art-png <folder>         every skin, strip and picture as PNG files, for people
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr int IconSizes[] = {16, 24, 32, 48};
+// Menus, docks and software centres ask the theme for larger icons than windows do.
+constexpr int DesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 QByteArray pngBytes(const QImage& image)
 {
@@ -63,7 +66,7 @@ bool writeIconSource(const QString& path)
 bool writeIconPngs(const QString& folder)
 {
     QDir().mkpath(folder);
-    for (int size : IconSizes) {
+    for (int size : DesktopIconSizes) {
         if (!drawApplicationIcon(size).save(folder + "/icon-" + QString::number(size) + ".png"))
             return false;
     }
