@@ -68,6 +68,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args)
         } else if (arg == "-B") {
             if (!value(o.viewerPath) || o.viewerPath.empty())
                 return invalid("switch -B needs a viewer movie");
+        } else if (arg == "--html") {
+            o.webPage = true;
         } else if (arg == "-t") {
             o.stopEachFrame = true;
         } else if (arg == "-p") {
@@ -137,6 +139,9 @@ std::string CommandLine::usage()
            "  -s rasteronly           each page as one picture, text included\n"
            "  -s languagedir=<dir>    character-collection data laid out as poppler-data\n"
            "                          (default: the system's)\n"
+           "  --html                  also write <out>.html, a web page that plays the movie, and the\n"
+           "                          web player's files in ruffle/ beside it (view it through a web\n"
+           "                          server, e.g. python3 -m http.server in that folder)\n"
            "  --help, --version\n"
            "\n"
            "Progress goes to standard output as one line \"page <n>\" per page; warnings and\n"

@@ -29,6 +29,7 @@ struct ConvertOptions {
     std::string viewerPath;      // -B; empty for none
     std::string languageDir;     // -s languagedir=
     TextMode textMode = TextMode::Outlines; // -s rasteronly: Picture
+    bool webPage = false;        // --html: a page beside the movie that plays it in a browser
 };
 
 } // namespace pdf2swf

@@ -4,8 +4,10 @@
 #include "moviecomposer.h"
 #include "outputfile.h"
 #include "parallelconverter.h"
+#include "playerfolder.h"
 #include "splashpagerenderer.h"
 #include "viewertemplate.h"
+#include "webpage.h"
 
 #include <cmath>
 #include <csignal>
@@ -33,8 +35,13 @@ int pixelsFor(double points, double dpi)
 
 void convert(const ConvertOptions& options)
 {
+    // The web player goes beside the movie first: a missing or blocked player is found before
+    // the pages are converted, and leaves no movie behind.
+    if (options.webPage)
+        refreshPlayerFolder(installedPlayerFolder(), playerFolderBeside(options.outputPath));
     SplashPageRenderer::initialiseEngine(options.languageDir);
     std::unique_ptr<SplashPageRenderer> document = SplashPageRenderer::open(options.pdfPath, options.textMode);
+    const std::string documentTitle = document->title();
 
     const std::vector<PageRange> ranges = options.ranges.value_or(std::vector<PageRange>{{1, document->pageCount()}});
     const PageSelection selection = selectPages(ranges, document->pageCount());
@@ -94,6 +101,10 @@ void convert(const ConvertOptions& options)
         [&composer](size_t, ConvertedPage&& page) { composer.addPage(page); });
     composer.finish();
     output.commit();
+    if (options.webPage)
+        writeWebPage(options.outputPath,
+                     {webPageTitle(documentTitle, options.pdfPath), fileNameOf(options.outputPath),
+                      composer.stageWidthPixels(), composer.stageHeightPixels()});
 }
 
 } // namespace

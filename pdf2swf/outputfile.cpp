@@ -62,8 +62,9 @@ std::string nameOf(const std::string& path)
 
 } // namespace
 
-OutputFile::OutputFile(std::string finalPath, Mode mode)
+OutputFile::OutputFile(std::string finalPath, Mode mode, std::string what)
     : m_finalPath(std::move(finalPath))
+    , m_what(std::move(what))
     , m_folder(folderOf(m_finalPath))
 {
     struct stat info;
@@ -121,7 +122,7 @@ void OutputFile::write(std::span<const uint8_t> data)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            fail("cannot write the movie", errno);
+            fail("cannot write the " + m_what, errno);
         }
         data = data.subspan(static_cast<size_t>(n));
     }
@@ -134,22 +135,29 @@ void OutputFile::patch(uint64_t offset, std::span<const uint8_t> data)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            fail("cannot write the movie", errno);
+            fail("cannot write the " + m_what, errno);
         }
         data = data.subspan(static_cast<size_t>(n));
         offset += static_cast<uint64_t>(n);
     }
 }
 
+void OutputFile::setModificationTime(const struct timespec& time)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, time};
+    if (::futimens(m_fd, times) != 0)
+        fail("cannot write the " + m_what, errno);
+}
+
 void OutputFile::commit()
 {
     if (::fsync(m_fd) != 0)
-        fail("cannot write the movie", errno);
+        fail("cannot write the " + m_what, errno);
     if (m_temporaryPath.empty()) {
         const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, m_finalPath.c_str(), AT_SYMLINK_FOLLOW) != 0) {
             if (errno != EEXIST)
-                fail("cannot put the movie in place", errno);
+                fail("cannot put the " + m_what + " in place", errno);
             // An older file stands there: link under a hidden name, then rename over it, so the
             // replacement is atomic.
             for (int attempt = 0;; ++attempt) {
@@ -161,12 +169,12 @@ void OutputFile::commit()
                     break;
                 }
                 if (errno != EEXIST || attempt > 100)
-                    fail("cannot put the movie in place", errno);
+                    fail("cannot put the " + m_what + " in place", errno);
             }
         }
     }
     if (!m_temporaryPath.empty() && ::rename(m_temporaryPath.c_str(), m_finalPath.c_str()) != 0)
-        fail("cannot put the movie in place", errno);
+        fail("cannot put the " + m_what + " in place", errno);
     m_committed = true;
     forgetTemporary();
     ::close(m_fd);

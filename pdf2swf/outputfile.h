@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <ctime>
 
 namespace pdf2swf {
 
@@ -18,7 +19,12 @@ public:
 
     // Throws ConvertError when the folder is missing or not writable, or when the path
     // names a folder.
-    explicit OutputFile(std::string finalPath, Mode mode = Mode::Automatic);
+    // what names the file in messages ("movie", "web page", ...).
+    explicit OutputFile(std::string finalPath, Mode mode = Mode::Automatic, std::string what = "movie");
+    OutputFile(std::string finalPath, std::string what)
+        : OutputFile(std::move(finalPath), Mode::Automatic, std::move(what))
+    {
+    }
     ~OutputFile();
 
     OutputFile(const OutputFile&) = delete;
@@ -26,6 +32,8 @@ public:
 
     void write(std::span<const uint8_t> data) override;
     void patch(uint64_t offset, std::span<const uint8_t> data) override;
+    // The time the file is to bear as last modified.
+    void setModificationTime(const struct timespec& time);
     // Flushes the data to disk and puts the file in place, replacing an older one.
     void commit();
 
@@ -38,6 +46,7 @@ private:
     [[noreturn]] void fail(const std::string& what, int error) const;
 
     std::string m_finalPath;
+    std::string m_what;
     std::string m_folder;
     std::string m_temporaryPath; // empty for an unnamed file
     int m_fd = -1;

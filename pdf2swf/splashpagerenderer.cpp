@@ -6,6 +6,8 @@
 #include <GlobalParams.h>
 #include <PDFDoc.h>
 #include <goo/GooString.h>
+#include <UTF.h>
+#include <goo/gmem.h>
 #include <splash/SplashBitmap.h>
 
 #include <Error.h>
@@ -36,6 +38,27 @@ void reportEngineMessage(ErrorCategory, Goffset, const char* message)
         std::fprintf(stderr, "pdf2swf: warning: %s\n", message);
     else if (left == 0)
         std::fprintf(stderr, "pdf2swf: warning: further warnings of the PDF engine are not shown\n");
+}
+
+void appendUtf8(std::string& out, Unicode c)
+{
+    if (c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff))
+        c = 0xfffd;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xc0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xe0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    }
 }
 
 } // namespace
@@ -102,6 +125,21 @@ PageSizePoints SplashPageRenderer::pageSize(int pageNumber) const
     if (rotate == 90 || rotate == 270)
         return {h, w};
     return {w, h};
+}
+
+std::string SplashPageRenderer::title() const
+{
+    const std::unique_ptr<GooString> raw = m_document->getDocInfoTitle();
+    if (!raw)
+        return {};
+    // A text string of the PDF: UTF-16 with a byte-order mark, or PDFDocEncoding.
+    Unicode* characters = nullptr;
+    const int count = TextStringToUCS4(raw->toStr(), &characters);
+    std::string utf8;
+    for (int i = 0; i < count; ++i)
+        appendUtf8(utf8, characters[i]);
+    gfree(characters);
+    return utf8;
 }
 
 void SplashPageRenderer::draw(int pageNumber, double dpi)

@@ -31,6 +31,9 @@ public:
     PageSizePoints pageSize(int pageNumber) const override;
     RenderedPage render(int pageNumber, double dpi) override;
 
+    // The document's title from its metadata, in UTF-8; empty when it has none.
+    std::string title() const;
+
 private:
     SplashPageRenderer(std::unique_ptr<PDFDoc> document, std::string path, TextMode mode);
     void draw(int pageNumber, double dpi);

@@ -69,6 +69,8 @@ std::string TestPdf::bytes() const
                           + std::to_string(img.height) + " /ColorSpace /DeviceRGB /BitsPerComponent 8",
                       std::string(img.rgb.begin(), img.rgb.end())));
     }
+    if (!m_info.empty())
+        object(m_info);
     const size_t xref = out.size();
     out += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
     for (size_t offset : offsets) {
@@ -76,7 +78,8 @@ std::string TestPdf::bytes() const
         std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
         out += line;
     }
-    out += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+    const std::string info = m_info.empty() ? "" : " /Info " + std::to_string(offsets.size()) + " 0 R";
+    out += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R" + info + " >>\nstartxref\n"
         + std::to_string(xref) + "\n%%EOF\n";
     return out;
 }

@@ -23,6 +23,8 @@ public:
                  std::string resources = {});
     // An indirect object (dictionary, or stream made by stream()); returns its object number.
     int addObject(std::string body);
+    // The document information dictionary (the metadata), e.g. "<< /Title (Report) >>".
+    void setInfo(std::string dictionary) { m_info = std::move(dictionary); }
     static std::string stream(const std::string& dictionaryEntries, const std::string& data);
     std::string bytes() const;
     void save(const std::string& path) const;
@@ -47,4 +49,5 @@ private:
     };
     std::vector<Page> m_pages;
     std::vector<std::string> m_objects;
+    std::string m_info;
 };
