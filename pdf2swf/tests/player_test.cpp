@@ -8,13 +8,14 @@
 // the rasteriser by about 2-4 (mean) and up to 8 (tile); the same page moved by one pixel
 // differs by 11 or more (mean), a missing glyph by far more than 20 in its tile.
 //
-// Needs Chromium (apt-get install chromium) and the player's npm packages (npm install in
-// pdf2swf/tests/player); skipped with the reason otherwise.
+// Needs Chromium (apt-get install chromium), Ruffle (npm install in pdf2swf/ruffle) and
+// playwright-core (npm install in pdf2swf/tests/player); skipped with the reason otherwise.
 #include "toolrunner.h"
 #include "missingtool.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -59,8 +60,10 @@ std::string playerProblem()
     const char* chromium = std::getenv("CHROMIUM");
     if (!std::filesystem::exists(chromium && *chromium ? chromium : "/usr/bin/chromium"))
         return "Chromium is not installed (apt-get install chromium)";
-    if (!std::filesystem::exists(dir + "/node_modules/@ruffle-rs/ruffle") || !std::filesystem::exists(dir + "/node_modules/playwright-core"))
-        return "Ruffle is not installed (npm install in pdf2swf/tests/player)";
+    if (!std::filesystem::exists(dir + "/../../ruffle/node_modules/@ruffle-rs/ruffle"))
+        return "Ruffle is not installed (npm install in pdf2swf/ruffle)";
+    if (!std::filesystem::exists(dir + "/node_modules/playwright-core"))
+        return "playwright-core is not installed (npm install in pdf2swf/tests/player)";
     if (!ToolRunner::readerCommandProblem().empty())
         return ToolRunner::readerCommandProblem();
     if (!ToolRunner::runProgram({"convert", "-version"}))
@@ -68,17 +71,22 @@ std::string playerProblem()
     return {};
 }
 
-// One browser session for all cases: the player takes seconds to start.
-std::map<std::string, Measured> measure(const std::string& folder, std::string& output)
+std::string caseArgument(const PlayerCase& c)
 {
-    std::vector<std::string> args = {"node", std::string(PDF2SWF_PLAYER_DIR) + "/frame-compare.mjs", ToolRunner::toolPath(), folder};
-    for (const PlayerCase& c : cases) {
-        std::string switches = c.switches;
-        if (const size_t at = switches.find("<viewer>"); at != std::string::npos)
-            switches.replace(at, 8, ToolRunner::viewerPath());
-        args.push_back("name=" + std::string(c.name) + ",pdf=" + ToolRunner::fixture(c.pdf) + ",page=" + std::to_string(c.page)
-                       + ",dpi=" + std::to_string(c.dpi) + (switches.empty() ? "" : ",args=" + switches));
-    }
+    std::string switches = c.switches;
+    if (const size_t at = switches.find("<viewer>"); at != std::string::npos)
+        switches.replace(at, 8, ToolRunner::viewerPath());
+    return "name=" + std::string(c.name) + ",pdf=" + ToolRunner::fixture(c.pdf) + ",page=" + std::to_string(c.page)
+        + ",dpi=" + std::to_string(c.dpi) + (switches.empty() ? "" : ",args=" + switches);
+}
+
+// Runs one of the comparison scripts on the cases (one browser session for all: the player
+// takes seconds to start) and reads its "<name>=<value> field=value ..." lines.
+std::map<std::string, Measured> measure(const char* script, const std::vector<std::string>& cases, const std::string& folder,
+                                        std::string& output)
+{
+    std::vector<std::string> args = {"node", std::string(PDF2SWF_PLAYER_DIR) + "/" + script, ToolRunner::toolPath(), folder};
+    args.insert(args.end(), cases.begin(), cases.end());
     const ToolResult r = ToolRunner::runCaptured(args);
     output = r.out + r.err;
     std::map<std::string, Measured> results;
@@ -104,26 +112,81 @@ std::map<std::string, Measured> measure(const std::string& folder, std::string& 
     return results;
 }
 
+void expectMatch(const std::map<std::string, Measured>& results, const std::string& name, bool checkTiles,
+                 const std::string& output)
+{
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(results.count(name)) << output;
+    const Measured& m = results.at(name);
+    ASSERT_GE(m.mean, 0) << m.line;
+    EXPECT_LE(m.mean, maxMeanDifference) << m.line;
+    if (checkTiles) {
+        EXPECT_LE(m.tile, maxTileDifference) << m.line;
+    }
+    // The metric tells a page one pixel off from a matching one.
+    EXPECT_GT(m.shifted, 2 * maxMeanDifference) << m.line;
+}
+
 TEST(PlayerFrames, FrameOneMatchesTheRasterisedPage)
 {
     const std::string problem = playerProblem();
     if (!problem.empty())
         SKIP_FOR_MISSING_TOOL("no real player to check with: " << problem);
     TemporaryFolder folder;
+    std::vector<std::string> arguments;
+    for (const PlayerCase& c : cases)
+        arguments.push_back(caseArgument(c));
     std::string output;
-    const std::map<std::string, Measured> results = measure(folder.path(), output);
-    for (const PlayerCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(results.count(c.name)) << output;
-        const Measured& m = results.at(c.name);
-        ASSERT_GE(m.mean, 0) << m.line;
-        EXPECT_LE(m.mean, maxMeanDifference) << m.line;
-        if (c.checkTiles) {
-            EXPECT_LE(m.tile, maxTileDifference) << m.line;
-        }
-        // The metric tells a page one pixel off from a matching one.
-        EXPECT_GT(m.shifted, 2 * maxMeanDifference) << m.line;
+    const std::map<std::string, Measured> results = measure("frame-compare.mjs", arguments, folder.path(), output);
+    for (const PlayerCase& c : cases)
+        expectMatch(results, c.name, c.checkTiles, output);
+}
+
+// The page --html writes, served from its folder like any web site and opened in Chromium:
+// the movie plays at once, at its stage size in the middle of the window, shows the page,
+// and has the keyboard focus (the right arrow key turns to the next page without a click).
+// Opened from disk, the page says how to serve it instead.
+TEST(WebPages, PlayTheMovieAsThePdfShowsIt)
+{
+    const std::string problem = playerProblem();
+    if (!problem.empty())
+        SKIP_FOR_MISSING_TOOL("no real player to check with: " << problem);
+    const struct {
+        PlayerCase movie;
+        bool turnsByKey;
+        int stageHeight;
+    } pages[] = {
+        {{"AutoPlay", "shared-mime-info-spec.pdf", 1, 72, "-s framerate=2", true}, false, 789},
+        {{"Simple viewer", "shared-mime-info-spec.pdf", 3, 72, "-s simpleviewer -t", false}, true, 789},
+        {{"Viewer", "shared-mime-info-spec.pdf", 2, 72, "-B <viewer>", true}, true, 789 + 32},
+    };
+    std::vector<std::string> arguments;
+    for (const auto& p : pages)
+        arguments.push_back(caseArgument(p.movie) + (p.turnsByKey ? ",key=ArrowRight" : ""));
+    TemporaryFolder folder;
+    std::string output;
+    const std::map<std::string, Measured> results = measure("webpage-compare.mjs", arguments, folder.path(), output);
+    for (const auto& p : pages) {
+        const std::string name = p.movie.name;
+        SCOPED_TRACE(name);
+        expectMatch(results, name, p.movie.checkTiles, output);
+        if (p.turnsByKey)
+            expectMatch(results, name + ".afterKey", p.movie.checkTiles, output);
+        // The fixture's metadata has an empty title: the file name stands in.
+        ASSERT_TRUE(results.count(name + ".title")) << output;
+        EXPECT_EQ(results.at(name + ".title").line, name + ".title=" + p.movie.pdf);
+        // "<x>,<y>,<w>,<h> viewport=1000,1000": the stage's size, centred.
+        int x = 0, y = 0, w = 0, h = 0;
+        const std::string box = results.at(name + ".box").line;
+        ASSERT_EQ(std::sscanf(box.c_str() + name.size() + 5, "%d,%d,%d,%d", &x, &y, &w, &h), 4) << box;
+        EXPECT_EQ(w, 610) << box;
+        EXPECT_EQ(h, p.stageHeight) << box;
+        EXPECT_NEAR(x, (1000 - w) / 2, 1) << box;
+        EXPECT_NEAR(y, (1000 - h) / 2, 1) << box;
     }
+    ASSERT_TRUE(results.count("fromDisk.hint")) << output;
+    EXPECT_NE(results.at("fromDisk.hint").line.find("python3 -m http.server"), std::string::npos) << output;
+    EXPECT_EQ(results.at("fromDisk.players").line, "fromDisk.players=0");
 }
 
 } // namespace

@@ -31,10 +31,31 @@ window.startMovie = async (movie, w, h) => {
 };
 </script></body></html>`;
 
+// The player the tests use: the build the installation ships (see pdf2swf/ruffle).
+export const ruffleDir = path.join(here, "..", "..", "ruffle", "node_modules", "@ruffle-rs", "ruffle");
+
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                ".swf": "application/x-shockwave-flash" };
+
+function sendFile(res, file) {
+  if (!file || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    res.statusCode = 404;
+    res.end();
+    return;
+  }
+  res.setHeader("Content-Type", types[path.extname(file)] ?? "application/octet-stream");
+  fs.createReadStream(file).pipe(res);
+}
+
+async function listen(handler) {
+  const server = http.createServer(handler);
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { base: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
 // Serves the player and the files of movieDir under /movies/. Returns { base, close }.
 export async function startServer(movieDir) {
-  const ruffleDir = path.join(here, "node_modules", "@ruffle-rs", "ruffle");
-  const server = http.createServer((req, res) => {
+  return listen((req, res) => {
     const url = new URL(req.url, "http://localhost");
     if (url.pathname === "/") {
       res.setHeader("Content-Type", "text/html");
@@ -44,17 +65,16 @@ export async function startServer(movieDir) {
     let file;
     if (url.pathname.startsWith("/ruffle/")) file = path.join(ruffleDir, url.pathname.slice(8));
     else if (url.pathname.startsWith("/movies/")) file = path.join(movieDir, decodeURIComponent(url.pathname.slice(8)));
-    if (!file || !fs.existsSync(file)) {
-      res.statusCode = 404;
-      res.end();
-      return;
-    }
-    const types = { ".js": "text/javascript", ".wasm": "application/wasm", ".swf": "application/x-shockwave-flash" };
-    res.setHeader("Content-Type", types[path.extname(file)] ?? "application/octet-stream");
-    fs.createReadStream(file).pipe(res);
+    sendFile(res, file);
   });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { base: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+// Serves the files of a folder as a plain web server would. Returns { base, close }.
+export async function serveFolder(folder) {
+  return listen((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, "http://localhost").pathname);
+    sendFile(res, name.includes("..") ? null : path.join(folder, name));
+  });
 }
 
 export async function launchBrowser() {
@@ -83,4 +103,16 @@ export async function openMovie(browser, base, movie) {
 export async function showMovie(page, movie, w, h) {
   await page.setViewportSize({ width: w + 40, height: h + 40 });
   await page.evaluate(([m, w, h]) => window.startMovie(m, w, h), [`/movies/${encodeURIComponent(path.basename(movie))}`, w, h]);
+}
+
+// A case of the comparison scripts: "name=<name>,pdf=<file>,page=<n>,dpi=<d>[,args=<switch ...>][,<key>=<value>]".
+export function parseCase(text) {
+  const c = {};
+  for (const part of text.split(",")) {
+    const eq = part.indexOf("=");
+    c[part.slice(0, eq)] = part.slice(eq + 1);
+  }
+  c.args = c.args ? c.args.split(" ") : [];
+  c.page = Number(c.page);
+  return c;
 }
