@@ -138,7 +138,9 @@ def check_copyright(checks, root, files, tree):
     licence_texts = {p["License"].split("\n")[0] for p in paragraphs if "License" in p and "\n" in p["License"]}
     for stanza in stanzas:
         name = stanza["License"].split("\n")[0]
-        checks.expect(name in licence_texts, f"the licence {name!r} has no text in the copyright file")
+        # "A or B": a choice of licences, each with its text in a paragraph of its own.
+        for part in ([name] if "\n" in stanza["License"] else re.split(r"\s+(?:or|and)\s+", name)):
+            checks.expect(part in licence_texts, f"the licence {part!r} has no text in the copyright file")
         patterns = stanza["Files"].split()
         for pattern in patterns:
             checks.expect(any(fnmatch.fnmatchcase(f, pattern) for f in files),
@@ -153,8 +155,9 @@ def check_copyright(checks, root, files, tree):
         return chosen
 
     own = licence_of("usr/bin/" + os.path.basename(tree))
-    bundled = [f for f in files if f.startswith(tree + "/RC2/")]
-    checks.expect(bundled, "the tree bundles no RC2 data")
+    bundled = [f for f in files if f.startswith((tree + "/RC2/", tree + "/ruffle/"))]
+    checks.expect(any(f.startswith(tree + "/RC2/") for f in bundled), "the tree bundles no RC2 data")
+    checks.expect(any(f.startswith(tree + "/ruffle/") for f in bundled), "the tree bundles no web player")
     for file in bundled:
         checks.expect(licence_of(file) not in (None, own),
                       f"{file} is bundled from elsewhere, but the copyright file gives it no licence of its own")
@@ -169,6 +172,7 @@ def check_contents(package, name, title, build_dir, scratch):
         f"{tree}/launcher": "x", f"{tree}/pdf2swf": "x", f"{tree}/dll/pagepress.so": "f",
         f"{tree}/dll/librasterpdf.so": "f", f"{tree}/PlugDll/optionstore.so": "f", f"{tree}/swfs/rfxview.swf": "f",
         f"{tree}/RC2/Adobe-GB1.cidToUnicode": "f", f"{tree}/RC2/CMap/Gbsn00lp.ttf": "f",
+        f"{tree}/ruffle/ruffle.js": "f", f"{tree}/ruffle/LICENSE_MIT": "f", f"{tree}/ruffle/LICENSE_APACHE": "f",
         f"{resources}/config.xml": "f", f"{resources}/help.html": "f",
         f"{resources}/Skins/about.bmp": "f", f"{resources}/Skins/progress.bmp": "f",
         f"usr/share/applications/{name}.desktop": "f", f"usr/share/doc/{name}/copyright": "f",
