@@ -35,10 +35,8 @@ int pixelsFor(double points, double dpi)
 
 void convert(const ConvertOptions& options)
 {
-    // The web player goes beside the movie first: a missing or blocked player is found before
-    // the pages are converted, and leaves no movie behind.
-    if (options.webPage)
-        refreshPlayerFolder(installedPlayerFolder(), playerFolderBeside(options.outputPath));
+    // A missing player is found before the pages are converted, not after.
+    const std::string playerFolder = options.webPage ? installedPlayerFolder() : std::string();
     SplashPageRenderer::initialiseEngine(options.languageDir);
     std::unique_ptr<SplashPageRenderer> document = SplashPageRenderer::open(options.pdfPath, options.textMode);
     const std::string documentTitle = document->title();
@@ -100,6 +98,10 @@ void convert(const ConvertOptions& options)
         },
         [&composer](size_t, ConvertedPage&& page) { composer.addPage(page); });
     composer.finish();
+    // The player goes beside the movie once the pages are done (a stopped run leaves none)
+    // and before the movie is put in place (a player that cannot go there leaves no movie).
+    if (options.webPage)
+        refreshPlayerFolder(playerFolder, playerFolderBeside(options.outputPath));
     output.commit();
     if (options.webPage)
         writeWebPage(options.outputPath,

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,34 +15,48 @@ namespace pdf2swf {
 
 namespace {
 
-// The hidden temporary name, for the signal handler: it removes the file on a catchable
+// The hidden temporary names, for the signal handler: it removes the files on a catchable
 // termination (an unnamed file needs no such care, and SIGKILL leaves only a hidden name).
-char g_temporaryPath[4096];
-std::atomic<bool> g_haveTemporary{false};
+// A few at once: the web player's files are written while the movie waits to be put in place.
+struct WatchedName {
+    char path[4096];
+    std::atomic<bool> used{false};
+};
+WatchedName g_watched[4];
 
 extern "C" void removeTemporaryAndExit(int signal)
 {
-    if (g_haveTemporary.load())
-        ::unlink(g_temporaryPath);
+    for (WatchedName& watched : g_watched) {
+        if (watched.used.load())
+            ::unlink(watched.path);
+    }
     ::_exit(128 + signal);
 }
 
-void watchTemporary(const std::string& path)
+// Watches path in the given slot, or a free one when slot is -1; returns the slot (-1: none).
+int watchTemporary(const std::string& path, int slot)
 {
-    if (path.size() >= sizeof g_temporaryPath)
-        return;
-    std::memcpy(g_temporaryPath, path.c_str(), path.size() + 1);
-    g_haveTemporary.store(true);
+    if (slot < 0) {
+        for (int s = 0; s < static_cast<int>(std::size(g_watched)) && slot < 0; ++s)
+            slot = g_watched[s].used.load() ? -1 : s;
+    }
+    if (slot < 0 || path.size() >= sizeof g_watched[slot].path)
+        return slot;
+    g_watched[slot].used.store(false);
+    std::memcpy(g_watched[slot].path, path.c_str(), path.size() + 1);
+    g_watched[slot].used.store(true);
     struct sigaction action = {};
     action.sa_handler = removeTemporaryAndExit;
     sigemptyset(&action.sa_mask);
     for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
         sigaction(s, &action, nullptr);
+    return slot;
 }
 
-void forgetTemporary()
+void forgetTemporary(int slot)
 {
-    g_haveTemporary.store(false);
+    if (slot >= 0)
+        g_watched[slot].used.store(false);
 }
 
 std::string folderOf(const std::string& path)
@@ -84,7 +99,7 @@ OutputFile::~OutputFile()
         ::close(m_fd);
     if (!m_committed && !m_temporaryPath.empty()) {
         ::unlink(m_temporaryPath.c_str());
-        forgetTemporary();
+        forgetTemporary(m_watchSlot);
     }
 }
 
@@ -108,7 +123,7 @@ void OutputFile::openNamed()
     if (m_fd < 0)
         fail("cannot write to output folder '" + m_folder + "'", errno);
     m_temporaryPath = pattern;
-    watchTemporary(m_temporaryPath);
+    m_watchSlot = watchTemporary(m_temporaryPath, m_watchSlot);
     // mkostemp makes the file private; give it the permissions a new file would get.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -165,7 +180,7 @@ void OutputFile::commit()
                     + std::to_string(attempt);
                 if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, hidden.c_str(), AT_SYMLINK_FOLLOW) == 0) {
                     m_temporaryPath = hidden;
-                    watchTemporary(m_temporaryPath);
+                    m_watchSlot = watchTemporary(m_temporaryPath, m_watchSlot);
                     break;
                 }
                 if (errno != EEXIST || attempt > 100)
@@ -176,7 +191,7 @@ void OutputFile::commit()
     if (!m_temporaryPath.empty() && ::rename(m_temporaryPath.c_str(), m_finalPath.c_str()) != 0)
         fail("cannot put the " + m_what + " in place", errno);
     m_committed = true;
-    forgetTemporary();
+    forgetTemporary(m_watchSlot);
     ::close(m_fd);
     m_fd = -1;
 }

@@ -50,6 +50,7 @@ private:
     std::string m_folder;
     std::string m_temporaryPath; // empty for an unnamed file
     int m_fd = -1;
+    int m_watchSlot = -1; // of the signal handler's list of hidden names
     bool m_committed = false;
 };
 

@@ -124,7 +124,7 @@ TEST_F(WebPageTool, SecondMovieReusesThePlayerFolder)
     EXPECT_TRUE(fileExists(m_folder.file("second.html")));
 }
 
-// Nothing is converted, and nothing new appears, when the player cannot go beside the movie.
+// No movie and no page appear when the player cannot go beside the movie.
 TEST_F(WebPageTool, WithoutAPlayerNoMovieAndNoPage)
 {
     const struct {
