@@ -80,5 +80,7 @@ std::optional<ToolCommand> DocumentCommand(const QString& programFolder, const Q
         command.add(zoom);
         break;
     }
+    if (record.webPage)
+        command.add(QStringLiteral("--html"));
     return command;
 }

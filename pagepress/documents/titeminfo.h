@@ -29,4 +29,7 @@ struct TItemInfo {
     // Whether the row was ticked when the latest conversion started. Starts at 0 rather than
     // undefined, so a copy of a fresh record is well defined.
     int32_t checked = 0;
+    // Whether the converter also writes a web page that plays the movie (and its player)
+    // beside it; set in the options panel.
+    bool webPage = true;
 };

@@ -9,11 +9,14 @@
 #include "pagepress/skin/tssskinbutton.h"
 #include "uikit/messageservice.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +43,7 @@ OptionsPanel::OptionsPanel(QWidget* parent)
     , m_cboOutputType(new QComboBox(this))
     , m_edtResolution(new QLineEdit(QStringLiteral("72"), this))
     , m_edtFramerate(new QLineEdit(QStringLiteral("2"), this))
+    , m_chkWebPage(new QCheckBox(QStringLiteral("Also write a web page"), this))
     , m_rbAllPages(new QRadioButton(this))
     , m_rbPages(new QRadioButton(this))
     , m_edtPages(new QLineEdit(this))
@@ -61,6 +65,7 @@ OptionsPanel::OptionsPanel(QWidget* parent)
     connect(m_cboOutputType, &QComboBox::activated, this, &OptionsPanel::cboOutputTypeSelect);
     connect(m_edtResolution, &QLineEdit::textChanged, this, &OptionsPanel::edtResolutionChange);
     connect(m_edtFramerate, &QLineEdit::textChanged, this, &OptionsPanel::edtFramerateChange);
+    connect(m_chkWebPage, &QCheckBox::toggled, this, &OptionsPanel::chkWebPageToggle);
     connect(m_edtPages, &QLineEdit::textChanged, this, &OptionsPanel::edtPagesChange);
 }
 
@@ -68,7 +73,8 @@ void OptionsPanel::createControls()
 {
     // Left group: output type, resolution and play speed.
     const QRect option = main::OptionGroup;
-    addHeading("lblOptionGrp", QStringLiteral("Option"), local(option.left(), option.top(), 200, HeadingHeight));
+    // The heading ends where the values' column starts: the web-page box shares its line.
+    addHeading("lblOptionGrp", QStringLiteral("Option"), local(option.left(), option.top(), 90, HeadingHeight));
     const int typeRow = option.top() + 26;
     addLabel("lblOutputType", QStringLiteral("Output Type:"), local(option.left(), typeRow, 90, RowHeight));
     m_cboOutputType->setObjectName(QStringLiteral("cboOutputType"));
@@ -83,6 +89,12 @@ void OptionsPanel::createControls()
     m_edtFramerate->setObjectName(QStringLiteral("edtFramerate"));
     m_edtFramerate->setGeometry(local(option.left() + 254, numberRow, 40, RowHeight));
     addLabel("TntLabel2", QStringLiteral("pages/s"), local(option.left() + 298, numberRow, 60, RowHeight));
+    // On the heading's line, in the column of the values: the rows below stay as they are.
+    m_chkWebPage->setObjectName(QStringLiteral("chkWebPage"));
+    m_chkWebPage->setChecked(true);
+    // As wide as its caption: a click beside the caption does not tick it.
+    const int webPageWidth = std::min(m_chkWebPage->sizeHint().width(), option.right() - option.left() - 92);
+    m_chkWebPage->setGeometry(local(option.left() + 92, option.top(), webPageWidth, HeadingHeight));
 
     // Right group: the page selection and its tip.
     const QRect range = main::PageRangeGroup;
@@ -155,8 +167,10 @@ void OptionsPanel::ShowOptions(const TItemInfo& record)
     UpdateFrameRateEnabled();
     const QSignalBlocker resolution(m_edtResolution);
     const QSignalBlocker frameRate(m_edtFramerate);
+    const QSignalBlocker webPage(m_chkWebPage);
     m_edtResolution->setText(QString::number(record.resolution));
     m_edtFramerate->setText(record.frameRate);
+    m_chkWebPage->setChecked(record.webPage);
 }
 
 void OptionsPanel::cboOutputTypeSelect()
@@ -217,6 +231,12 @@ void OptionsPanel::edtFramerateChange()
 {
     if (const std::optional<int32_t> speed = CheckNumberEdit(m_edtFramerate, FrameRateField))
         m_record->frameRate = QString::number(*speed);
+}
+
+void OptionsPanel::chkWebPageToggle(bool checked)
+{
+    if (m_record)
+        m_record->webPage = checked;
 }
 
 void OptionsPanel::SetPageMode(PageMode mode)

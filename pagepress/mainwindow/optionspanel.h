@@ -1,6 +1,6 @@
 #pragma once
 // OptionsPanel: the conversion options of the main window (output type, resolution, play
-// speed, page range, output folder). It shows one record, the focused document's, and edits
+// speed, whether a web page goes beside the movie, page range, output folder). It shows one record, the focused document's, and edits
 // it as the user types: the number checks with their warnings, the page modes and the typing
 // of page ranges. What concerns other records or the list it leaves to the window through its
 // signals. The rules themselves are plain functions (optionrules.h). UI thread only.
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -49,6 +50,7 @@ public:
     QComboBox* cboOutputType() const { return m_cboOutputType; }
     QLineEdit* edtResolution() const { return m_edtResolution; }
     QLineEdit* edtFramerate() const { return m_edtFramerate; }
+    QCheckBox* chkWebPage() const { return m_chkWebPage; }
     QRadioButton* rbAllPages() const { return m_rbAllPages; }
     QRadioButton* rbPages() const { return m_rbPages; }
     QLineEdit* edtPages() const { return m_edtPages; }
@@ -71,6 +73,7 @@ private:
     void UpdateFrameRateEnabled();
     void edtResolutionChange();
     void edtFramerateChange();
+    void chkWebPageToggle(bool checked);
     // The common check of the two number edits; returns the value to store, if any.
     std::optional<int32_t> CheckNumberEdit(QLineEdit* edit, const NumberField& field);
     void edtPagesChange();
@@ -79,6 +82,7 @@ private:
     QComboBox* m_cboOutputType;
     QLineEdit* m_edtResolution;
     QLineEdit* m_edtFramerate;
+    QCheckBox* m_chkWebPage;
     QRadioButton* m_rbAllPages;
     QRadioButton* m_rbPages;
     QLineEdit* m_edtPages;

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -237,9 +238,10 @@ TEST_F(EndToEnd, AddPreviewChooseConvertAndEveryCheckedMovieHoldsItsSelectedPage
     type(options->edtPages(), "2-4,9");
     EXPECT_EQ(list->cellText(1, FileListView::PagesColumn), "2-4,9");
 
-    // The third: the page viewer, converting the page shown in the preview.
+    // The third: the page viewer, converting the page shown in the preview, without a web page.
     clickRow(2);
     chooseType(2);
+    options->chkWebPage()->click();
     run(a.NextPageAct);
     run(a.NextPageAct);
     run(a.CurrentPageAct);
@@ -305,8 +307,10 @@ TEST_F(EndToEnd, AddPreviewChooseConvertAndEveryCheckedMovieHoldsItsSelectedPage
         }
     }
     EXPECT_FALSE(progress.pages.empty()) << "the dialog showed page progress";
-    EXPECT_EQ(QDir(outputFolder).entryList(QDir::Files), (QStringList{"Grüße mime.swf", "jlreq.v2.swf", "ref card.swf"}))
-        << "nothing for the unchecked document, no temporary files left";
+    EXPECT_EQ(QDir(outputFolder).entryList(QDir::Files),
+              (QStringList{"Grüße mime.html", "Grüße mime.swf", "jlreq.v2.swf", "ref card.html", "ref card.swf"}))
+        << "nothing for the unchecked document, a page for each document with the box on, no temporary files left";
+    EXPECT_TRUE(QFileInfo::exists(outputFolder + "/ruffle/ruffle.js")) << "the pages' player beside them";
 }
 
 } // namespace

@@ -12,6 +12,7 @@ TItemInfo record(int outputType, const QString& path = "/docs/report.pdf", const
     item.name = name;
     item.zoom = "72";
     item.frameRate = "2";
+    item.webPage = false;
     return item;
 }
 
@@ -21,17 +22,23 @@ TEST(CommandLine, TextOfEachOutputType)
     const QString base = R"("/app/pdf2swf" "/docs/report.pdf" -o "/out/report.swf" -s poly2bitmap -s languagedir="/app/RC2")";
     struct Case {
         int outputType;
+        bool webPage;
         QString switches;
     };
     const Case cases[] = {
         // The worked example of the command line, with this platform's folders.
-        {0, " -p 1-12 -s zoom=72 -s framerate=2"},
-        {1, " -s simpleviewer -t -p 1-12 -s zoom=72"},
+        {0, false, " -p 1-12 -s zoom=72 -s framerate=2"},
+        {1, false, " -s simpleviewer -t -p 1-12 -s zoom=72"},
         // Folders are joined as they stand, so the viewer path carries two separators.
-        {2, R"( -B "/app//swfs/rfxview.swf" -p 1-12 -s zoom=72)"},
+        {2, false, R"( -B "/app//swfs/rfxview.swf" -p 1-12 -s zoom=72)"},
+        // The web page comes last, whatever the type.
+        {0, true, " -p 1-12 -s zoom=72 -s framerate=2 --html"},
+        {2, true, R"( -B "/app//swfs/rfxview.swf" -p 1-12 -s zoom=72 --html)"},
     };
     for (const Case& c : cases) {
-        const std::optional<ToolCommand> command = DocumentCommand("/app/", "/out", record(c.outputType), pages);
+        TItemInfo item = record(c.outputType);
+        item.webPage = c.webPage;
+        const std::optional<ToolCommand> command = DocumentCommand("/app/", "/out", item, pages);
         ASSERT_TRUE(command) << c.outputType;
         EXPECT_EQ(command->text(), base + c.switches) << c.outputType;
     }

@@ -108,9 +108,9 @@ TEST_F(ConvertThreadTest, RunsTheToolOncePerCheckedDocumentWithAllItsRanges)
     EXPECT_EQ(runs[0].arguments,
               (QStringList{"/docs/ranges.pdf", "-o", "/out/ranges.swf", "-s", "poly2bitmap", "-s",
                            "languagedir=" + folder.path() + "RC2", "-p", "1-3,5-7", "-s", "zoom=72", "-s",
-                           "framerate=2"}));
+                           "framerate=2", "--html"}));
     EXPECT_EQ(runs[1].arguments.mid(0, 3), (QStringList{"/docs/all.pages.pdf", "-o", "/out/all.pages.swf"}));
-    EXPECT_EQ(runs[1].arguments.mid(7), (QStringList{"-s", "simpleviewer", "-t", "-p", "1-4", "-s", "zoom=72"}));
+    EXPECT_EQ(runs[1].arguments.mid(7), (QStringList{"-s", "simpleviewer", "-t", "-p", "1-4", "-s", "zoom=72", "--html"}));
 }
 
 TEST_F(ConvertThreadTest, DocumentsWithNothingToRunAreSkippedSilently)

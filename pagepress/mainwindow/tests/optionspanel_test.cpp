@@ -3,10 +3,12 @@
 
 #include "windowfixture.h"
 
+#include "pagepress/conversion/commandline.h"
 #include "pagepress/conversion/tconvertform1.h"
 #include "pagepress/documents/pageranges.h"
 #include "pagepress/documents/testing/scriptedpdfengine.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,6 +223,29 @@ TEST_F(OptionsPanelTest, SelectingShowsTheRowsOptionsWithoutChangingTheFocusedRe
     EXPECT_EQ(items().at(0)->resolution, 150);
     EXPECT_EQ(items().at(0)->frameRate, "9");
     EXPECT_EQ(items().at(2)->resolution, 72);
+}
+
+// The web-page box belongs to each document, like its resolution, and decides whether its
+// converter command asks for the page.
+TEST_F(OptionsPanelTest, WebPageBoxIsKeptPerDocumentAndReachesTheCommand)
+{
+    QCheckBox* box = options().chkWebPage();
+    EXPECT_TRUE(box->isChecked()) << "on for a new document";
+    EXPECT_EQ(options().childAt(box->geometry().center()), box) << "nothing of the panel lies over it";
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(items().at(0)->webPage);
+    selectOnly(1);
+    EXPECT_TRUE(box->isChecked()) << "the second document keeps its own";
+    EXPECT_TRUE(items().at(1)->webPage);
+    selectOnly(0);
+    EXPECT_FALSE(box->isChecked());
+
+    auto command = [this](int row) {
+        return DocumentCommand("/app/", "/out", *items().at(row), {{1, 2}})->arguments();
+    };
+    EXPECT_FALSE(command(0).contains("--html")) << command(0).join(' ').toStdString();
+    EXPECT_EQ(command(1).last(), "--html") << command(1).join(' ').toStdString();
 }
 
 TEST_F(OptionsPanelTest, ThePanelFollowsTheFocusedRowHoweverItMoves)

@@ -34,6 +34,8 @@ def run(session):
         movie = os.path.join(out, os.path.splitext(name)[0] + ".swf")
         assert os.path.isfile(movie), f"no movie for {name} in {sorted(os.listdir(out))}"
         movies.check_pages(movie, documents.FIXTURE_PAGES[name])
-    assert sorted(os.listdir(out)) == sorted(os.path.splitext(n)[0] + ".swf" for n in DOCUMENTS), os.listdir(out)
+    # A web page beside each movie (the option is on for a new document), and their player.
+    expected = [os.path.splitext(n)[0] + ext for n in DOCUMENTS for ext in (".swf", ".html")] + ["ruffle"]
+    assert sorted(os.listdir(out)) == sorted(expected), os.listdir(out)
 
     assert program.close() == 0

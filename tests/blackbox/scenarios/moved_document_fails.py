@@ -31,5 +31,5 @@ def run(session):
     program.answer(box, "No")
 
     movies.check_pages(os.path.join(out, "TeXoutline.swf"), 1)
-    assert sorted(os.listdir(out)) == ["TeXoutline.swf"], os.listdir(out)
+    assert sorted(os.listdir(out)) == ["TeXoutline.html", "TeXoutline.swf", "ruffle"], os.listdir(out)
     assert program.close() == 0

@@ -33,5 +33,6 @@ def run(session):
 
     movies.check_pages(os.path.join(out, "same.swf"), 3)
     movies.check_pages(os.path.join(out, "same (2).swf"), 1)
-    assert sorted(os.listdir(out)) == ["same (2).swf", "same.swf"], os.listdir(out)
+    assert sorted(os.listdir(out)) == ["ruffle", "same (2).html", "same (2).swf", "same.html", "same.swf"], \
+        os.listdir(out)
     assert program.close() == 0
