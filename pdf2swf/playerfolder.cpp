@@ -43,27 +43,33 @@ std::vector<std::string> playerFiles(const std::string& folder)
     return names;
 }
 
+// Closes the file when the copy ends, however it ends.
+struct ReadFile {
+    int fd;
+    ~ReadFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 void copyFile(const std::string& from, const struct stat& fromInfo, const std::string& to)
 {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
+    const ReadFile in{::open(from.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (in.fd < 0)
         throw ConvertError(from, std::string("cannot read the web player's file: ") + std::strerror(errno));
     OutputFile out(to, "web player's file");
     std::vector<uint8_t> buffer(1 << 20);
     for (;;) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        const ssize_t n = ::read(in.fd, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(in);
-            throw ConvertError(from, std::string("cannot read the web player's file: ") + std::strerror(error));
-        }
+        if (n < 0)
+            throw ConvertError(from, std::string("cannot read the web player's file: ") + std::strerror(errno));
         if (n == 0)
             break;
         out.write({buffer.data(), static_cast<size_t>(n)});
     }
-    ::close(in);
     out.setModificationTime(fromInfo.st_mtim);
     out.commit();
 }
