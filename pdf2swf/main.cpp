@@ -7,6 +7,8 @@
 #include "splashpagerenderer.h"
 #include "viewertemplate.h"
 
+#include "platform/confinement.h"
+
 #include <cmath>
 #include <csignal>
 #include <mutex>
@@ -118,6 +120,9 @@ int main(int argc, char** argv)
     case CommandLine::Request::Convert:
         break;
     }
+    // PDF files come from anywhere and the parser is large: whatever a crafted file makes it
+    // do, it reaches no network, starts no program and writes nowhere but beside the movie.
+    platform::confineProcess(outputFolderOf(parsed.options.outputPath));
     try {
         convert(parsed.options);
         return 0;
