@@ -33,11 +33,6 @@ using testing_registry::RuntimeFolder;
 
 const std::string Forged(sizeof(Plug::SealedAnchor), '\x41');
 
-std::string objectName(pid_t pid)
-{
-    return Plug::RegistryName(static_cast<unsigned long>(pid), Plug::Suffix);
-}
-
 std::string readFile(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -58,14 +53,6 @@ std::vector<std::string> launcherLines(const std::string& text)
     return lines;
 }
 
-// Writes bytes under path with mode and owner, as a forger would.
-void plantAt(const fs::path& path, mode_t mode, uid_t owner)
-{
-    std::ofstream(path, std::ios::binary) << Forged;
-    ASSERT_EQ(chmod(path.c_str(), mode), 0) << path;
-    ASSERT_EQ(chown(path.c_str(), owner, owner), 0) << path;
-}
-
 template <typename Condition>
 bool waitFor(Condition condition, std::chrono::milliseconds limit)
 {
@@ -78,18 +65,19 @@ bool waitFor(Condition condition, std::chrono::milliseconds limit)
     return true;
 }
 
-// The staged launcher as a child whose process id is known before it starts, so that objects
-// can be planted under the name it will use; it runs once plant() has returned.
+// The staged launcher as a child whose process id is known before it runs, so that objects
+// can be planted under the name it will use; it runs once start() is called.
 class StagedProgram {
 public:
-    explicit StagedProgram(const fs::path& errorFile)
+    StagedProgram()
     {
         m_launcher = std::string(std::getenv("PP_STAGE_DIR")) + "/launcher";
+        m_errorFile = fs::path(testing::TempDir()) / ("realprogram-" + std::to_string(getpid()) + "-errors");
         int gate[2];
         if (pipe(gate) != 0)
             return;
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int errors = open(m_errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         char* argv[] = {m_launcher.data(), nullptr};
         m_pid = fork();
         if (m_pid == 0) {
@@ -113,9 +101,28 @@ public:
             kill(m_pid, SIGKILL);
             waitpid(m_pid, nullptr, 0);
         }
+        for (const fs::path& path : m_planted)
+            fs::remove(path);
+        fs::remove(m_errorFile);
     }
 
     pid_t pid() const { return m_pid; }
+    // The path of the object under the registry name this program will use, in folder.
+    fs::path objectIn(const fs::path& folder) const
+    {
+        return folder / Plug::RegistryName(static_cast<unsigned long>(m_pid), Plug::Suffix);
+    }
+    // Plants forged bytes there with mode and owner, as a forger would; removed at the end.
+    fs::path plantIn(const fs::path& folder, mode_t mode, uid_t owner)
+    {
+        const fs::path path = objectIn(folder);
+        std::ofstream(path, std::ios::binary) << Forged;
+        EXPECT_EQ(chmod(path.c_str(), mode), 0) << path;
+        EXPECT_EQ(chown(path.c_str(), owner, owner), 0) << path;
+        m_planted.push_back(path);
+        return path;
+    }
+    std::string standardError() const { return readFile(m_errorFile); }
     void start()
     {
         close(m_gate);
@@ -146,30 +153,25 @@ private:
     }
 
     std::string m_launcher;
+    fs::path m_errorFile;
+    std::vector<fs::path> m_planted;
     pid_t m_pid = -1;
     int m_gate = -1;
     bool m_ended = false;
 };
 
-fs::path scratchFile(const char* what)
-{
-    return fs::path(testing::TempDir()) / ("realprogram-" + std::to_string(getpid()) + "-" + what);
-}
-
 TEST(RealProgram, KeepsItsRegistryInThePrivateFolderOnlyWhileRunning)
 {
     RuntimeFolder folder;
-    const fs::path errors = scratchFile("errors");
-    StagedProgram program(errors);
+    StagedProgram program;
     ASSERT_GT(program.pid(), 0);
     program.start();
-    const fs::path object = fs::path(folder.path()) / objectName(program.pid());
+    const fs::path object = program.objectIn(folder.path());
     EXPECT_TRUE(waitFor([&] { return fs::exists(object); }, std::chrono::seconds(10))) << object;
-    EXPECT_FALSE(fs::exists("/dev/shm/" + objectName(program.pid())));
+    EXPECT_FALSE(fs::exists(program.objectIn("/dev/shm")));
     std::this_thread::sleep_for(std::chrono::milliseconds(500)); // let the window come up
-    EXPECT_EQ(program.terminate(), 0) << readFile(errors);
+    EXPECT_EQ(program.terminate(), 0) << program.standardError();
     EXPECT_FALSE(fs::exists(object));
-    fs::remove(errors);
 }
 
 // Another user's object in shared memory and a forged one of the same user in the private
@@ -179,13 +181,10 @@ TEST(RealProgram, RunsBesideObjectsPlantedUnderItsRegistryName)
     if (geteuid() != 0)
         GTEST_SKIP() << "planting another user's object needs root";
     RuntimeFolder folder;
-    const fs::path errors = scratchFile("errors");
-    StagedProgram program(errors);
+    StagedProgram program;
     ASSERT_GT(program.pid(), 0);
-    const fs::path foreign = "/dev/shm/" + objectName(program.pid());
-    const fs::path forged = fs::path(folder.path()) / objectName(program.pid());
-    plantAt(foreign, 0666, otherUserId());
-    plantAt(forged, 0600, geteuid());
+    const fs::path foreign = program.plantIn("/dev/shm", 0666, otherUserId());
+    const fs::path forged = program.plantIn(folder.path(), 0600, geteuid());
     program.start();
 
     // The registry made anew in the private folder means the plug-ins loaded and registered.
@@ -193,16 +192,14 @@ TEST(RealProgram, RunsBesideObjectsPlantedUnderItsRegistryName)
                                   && readFile(forged) != Forged; },
                         std::chrono::seconds(10)));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_TRUE(program.running()) << readFile(errors);
-    EXPECT_EQ(program.terminate(), 0) << readFile(errors);
+    EXPECT_TRUE(program.running()) << program.standardError();
+    EXPECT_EQ(program.terminate(), 0) << program.standardError();
 
-    EXPECT_EQ(launcherLines(readFile(errors)),
+    EXPECT_EQ(launcherLines(program.standardError()),
               std::vector<std::string>{"launcher: " + foreign.string() + " is held by user nobody (uid "
                                        + std::to_string(otherUserId())
                                        + ") and is not used; the plug-in registry lives elsewhere"});
     EXPECT_EQ(readFile(foreign), Forged) << "the other user's object is left as it was";
-    fs::remove(foreign);
-    fs::remove(errors);
 }
 
 // Without a private folder the registry would have to live under the other user's name: the
@@ -212,21 +209,17 @@ TEST(RealProgram, StopsWithOneLineWhereAnotherUserHoldsTheOnlyPlace)
     if (geteuid() != 0)
         GTEST_SKIP() << "planting another user's object needs root";
     testing_registry::NoRuntimeFolder noFolder;
-    const fs::path errors = scratchFile("errors");
-    StagedProgram program(errors);
+    StagedProgram program;
     ASSERT_GT(program.pid(), 0);
-    const fs::path foreign = "/dev/shm/" + objectName(program.pid());
-    plantAt(foreign, 0666, otherUserId());
+    const fs::path foreign = program.plantIn("/dev/shm", 0666, otherUserId());
     program.start();
 
     EXPECT_EQ(program.end(), 1);
     // Nothing but the host ran: the whole of standard error is the one line.
-    EXPECT_EQ(readFile(errors), "launcher: " + foreign.string() + " is held by user nobody (uid "
-                                    + std::to_string(otherUserId())
-                                    + ") and is not used; the plug-in registry cannot be created, so the program stops\n");
+    EXPECT_EQ(program.standardError(),
+              "launcher: " + foreign.string() + " is held by user nobody (uid " + std::to_string(otherUserId())
+                  + ") and is not used; the plug-in registry cannot be created, so the program stops\n");
     EXPECT_EQ(readFile(foreign), Forged);
-    fs::remove(foreign);
-    fs::remove(errors);
 }
 
 // A forged object of the same user in shared memory, no private folder: a leftover as far as the
@@ -234,19 +227,16 @@ TEST(RealProgram, StopsWithOneLineWhereAnotherUserHoldsTheOnlyPlace)
 TEST(RealProgram, RemovesAForgedObjectOfItsOwnUserAndRuns)
 {
     testing_registry::NoRuntimeFolder noFolder;
-    const fs::path errors = scratchFile("errors");
-    StagedProgram program(errors);
+    StagedProgram program;
     ASSERT_GT(program.pid(), 0);
-    const fs::path forged = "/dev/shm/" + objectName(program.pid());
-    plantAt(forged, 0666, geteuid());
+    const fs::path forged = program.plantIn("/dev/shm", 0666, geteuid());
     program.start();
 
     EXPECT_TRUE(waitFor([&] { return fs::exists(forged) && readFile(forged) != Forged; }, std::chrono::seconds(10)));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(program.terminate(), 0) << readFile(errors);
-    EXPECT_EQ(launcherLines(readFile(errors)), std::vector<std::string>{});
+    EXPECT_EQ(program.terminate(), 0) << program.standardError();
+    EXPECT_EQ(launcherLines(program.standardError()), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(forged));
-    fs::remove(errors);
 }
 
 } // namespace
