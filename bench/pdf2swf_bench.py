@@ -11,6 +11,8 @@ lower is better) and the peak memory (resident set) of the default mode. Ends wi
 - text as fonts at least as fast as the raster-only mode (all documents, each resolution);
 - time ratio against pdftoppm below 0.5 at both resolutions;
 - peak memory below 200 MB on the long document;
+- with --against OTHER: this build (text as fonts) at most 5% slower than the other converter
+  build named (for instance one from before a change), run on the same pages in turn;
 - with --player: no page loses content against the raster-only mode. Every page of every
   fixture is shown in a real player (Ruffle in Chromium, see pdf2swf/tests/player) and
   compared with pdftoppm's rendering, which the raster-only mode reproduces pixel for pixel:
@@ -18,7 +20,7 @@ lower is better) and the peak memory (resident set) of the default mode. Ends wi
   glyph gives far more, anti-aliasing about 3-8).
 
 Usage: bench/pdf2swf_bench.py [--build build] [--fixtures DIR] [--long-pages 300] [--repeat 3]
-                              [--player]
+                              [--against OTHER_PDF2SWF] [--player]
 """
 import argparse
 import os
@@ -57,18 +59,23 @@ def folder_bytes(folder):
     return sum(f.stat().st_size for f in Path(folder).iterdir())
 
 
-def measure(tool, pdf, pages, dpi, repeat, work):
+def measure(tool, pdf, pages, dpi, repeat, work, against=None):
     """Median of repeat runs for each program; returns a result row."""
     swf = work / "out.swf"
     raster_swf = work / "raster.swf"
     png_dir = work / "png"
     times = {"fonts": [], "raster": [], "pdftoppm": []}
+    if against:
+        times["against"] = []
     peaks = []
     common = ["-s", "poly2bitmap", "-p", f"1-{pages}", "-s", f"zoom={dpi}"]
     for _ in range(repeat):
         t, peak = run_measured([str(tool), str(pdf), "-o", str(swf), *common])
         times["fonts"].append(t)
         peaks.append(peak)
+        if against:
+            t, _ = run_measured([str(against), str(pdf), "-o", str(work / "against.swf"), *common])
+            times["against"].append(t)
         t, _ = run_measured([str(tool), str(pdf), "-o", str(raster_swf), *common, "-s", "rasteronly"])
         times["raster"].append(t)
         shutil.rmtree(png_dir, ignore_errors=True)
@@ -114,6 +121,7 @@ def main():
     parser.add_argument("--fixtures", default=str(ROOT / "tests" / "fixtures" / "pdf"))
     parser.add_argument("--long-pages", type=int, default=300)
     parser.add_argument("--repeat", type=int, default=3, help="runs per short document (median taken)")
+    parser.add_argument("--against", help="another pdf2swf to time on the same pages (for instance an older build)")
     parser.add_argument("--player", action="store_true",
                         help="also show every fixture page in Ruffle (needs chromium and pdf2swf/tests/player's npm packages)")
     args = parser.parse_args()
@@ -149,7 +157,7 @@ def main():
         for dpi in (72, 150):
             for pdf in fixtures + [long_pdf]:
                 pages = page_count(pdf)
-                row = measure(tool, pdf, pages, dpi, 1 if pdf == long_pdf else args.repeat, work)
+                row = measure(tool, pdf, pages, dpi, 1 if pdf == long_pdf else args.repeat, work, args.against)
                 rows.append(row)
                 s, b = row["s"], row["bytes_per_page"]
                 print(f"{row['doc']:<28} {pages:>5} {dpi:>4} | {s['fonts']:>7.3f} {s['raster']:>7.3f} {s['pdftoppm']:>8.3f} | "
@@ -182,6 +190,11 @@ def main():
             at = [r for r in rows if r["dpi"] == dpi]
             ratio = sum(r["s"]["fonts"] for r in at) / sum(r["s"]["pdftoppm"] for r in at)
             goal(f"all documents at {dpi} dpi, time ratio against pdftoppm {ratio:.3f} < 0.5", ratio < 0.5)
+        if args.against:
+            this = sum(r["s"]["fonts"] for r in rows)
+            other = sum(r["s"]["against"] for r in rows)
+            goal(f"all documents at both resolutions, {this:.2f} s against {args.against} {other:.2f} s "
+                 f"(ratio {this / other:.3f}) <= 1.05", this <= 1.05 * other)
         peak = max(r["peak_mb"] for r in rows if r["doc"] == long_pdf.name)
         goal(f"peak memory on the {args.long_pages}-page document {peak:.1f} MB < 200 MB", peak < 200)
         if args.player:

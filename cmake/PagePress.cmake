@@ -52,7 +52,9 @@ function(pp_stage target subdir)
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${out}
     LIBRARY_OUTPUT_DIRECTORY ${out}
-    BUILD_RPATH "$ORIGIN;$ORIGIN/lib;$ORIGIN/../dll;$ORIGIN/dll"
+    # The installed run path from the start: a build run path that install rewrites is padded
+    # with empty entries, and an empty entry makes the loader search the current folder.
+    BUILD_WITH_INSTALL_RPATH ON
     INSTALL_RPATH "$ORIGIN;$ORIGIN/lib;$ORIGIN/../dll;$ORIGIN/dll")
   install(TARGETS ${target} RUNTIME DESTINATION ${PP_INSTALL_ROOT}/${subdir} LIBRARY DESTINATION ${PP_INSTALL_ROOT}/${subdir})
 endfunction()

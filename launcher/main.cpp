@@ -6,10 +6,10 @@
 #include "pagepress/module/ivellummui.h"
 #include "platform/filesystem.h"
 #include "platform/process.h"
-#include "platform/sharedmemory.h"
 #include "plug/moduleregistry.h"
 
 #include <cstdio>
+#include <string>
 
 extern const AppIcon applicationIcon;
 
@@ -19,14 +19,34 @@ const char* const Title = "Brenlow PDF to Flash Converter";
 const char* const Link = "https://www.brenlow.example/";
 const char* const ModuleName = "VellumMui";
 
+std::string describeUser(unsigned long id)
+{
+    const std::string name = platform::userName(id);
+    return (name.empty() ? std::string("user") : "user " + name) + " (uid " + std::to_string(id) + ")";
+}
+
+// No plug-in is loaded yet, so what holds this process's registry name is a leftover of a
+// killed earlier process with the same id, or was put there by someone else. The host says
+// which object it leaves alone; false when the registry cannot be made safely at all.
+bool clearRegistryName()
+{
+    bool usable = true;
+    for (const Plug::HeldRegistryName& held : Plug::ClearLeftoverRegistry(Plug::Suffix)) {
+        std::fprintf(stderr, "launcher: %s is held by %s and is not used; %s\n", held.path.c_str(),
+                     describeUser(held.ownerId).c_str(),
+                     held.blocksRegistry ? "the plug-in registry cannot be created, so the program stops"
+                                         : "the plug-in registry lives elsewhere");
+        usable = usable && !held.blocksRegistry;
+    }
+    return usable;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // No plug-in is loaded yet, so an object under this process's registry name can only be
-    // left over from a killed earlier process that had the same id; its anchor would point
-    // into that dead process's memory.
-    platform::unlinkSharedMemory(Plug::RegistryObjectName(platform::processId(), Plug::Suffix));
+    if (!clearRegistryName())
+        return 1;
 
     const std::string exeDir = platform::executableFolder();
     PluginSet plugins;

@@ -9,6 +9,8 @@
 #include "viewertemplate.h"
 #include "webpage.h"
 
+#include "platform/confinement.h"
+
 #include <cmath>
 #include <csignal>
 #include <mutex>
@@ -131,6 +133,9 @@ int main(int argc, char** argv)
     case CommandLine::Request::Convert:
         break;
     }
+    // PDF files come from anywhere and the parser is large: whatever a crafted file makes it
+    // do, it reaches no network, starts no program and writes nowhere but beside the movie.
+    platform::confineProcess(outputFolderOf(parsed.options.outputPath));
     try {
         convert(parsed.options);
         return 0;

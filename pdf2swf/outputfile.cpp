@@ -59,16 +59,6 @@ void forgetTemporary(int slot)
         g_watched[slot].used.store(false);
 }
 
-std::string folderOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
 std::string nameOf(const std::string& path)
 {
     const size_t slash = path.find_last_of('/');
@@ -77,10 +67,20 @@ std::string nameOf(const std::string& path)
 
 } // namespace
 
+std::string outputFolderOf(const std::string& finalPath)
+{
+    const size_t slash = finalPath.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return finalPath.substr(0, slash);
+}
+
 OutputFile::OutputFile(std::string finalPath, Mode mode, std::string what)
     : m_finalPath(std::move(finalPath))
     , m_what(std::move(what))
-    , m_folder(folderOf(m_finalPath))
+    , m_folder(outputFolderOf(m_finalPath))
 {
     struct stat info;
     if (::stat(m_folder.c_str(), &info) != 0)

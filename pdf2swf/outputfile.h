@@ -13,6 +13,10 @@
 
 namespace pdf2swf {
 
+// The folder the file at finalPath is written in ("." for a bare name); the temporary file
+// lives there too.
+std::string outputFolderOf(const std::string& finalPath);
+
 class OutputFile final : public swf::OutputSink {
 public:
     enum class Mode { Automatic, NamedTemporary };

@@ -1,7 +1,7 @@
 #include "plug/moduleregistry.h"
 
 #include "platform/process.h"
-#include "platform/sharedmemory.h"
+#include "plug/registryobject.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,13 +11,9 @@ namespace Plug {
 
 namespace {
 
-// The shared-memory object holds one pointer: the address of the creator's anchor.
-constexpr std::size_t ObjectSize = 8;
-static_assert(sizeof(RegistryAnchor*) <= ObjectSize);
-
 std::string objectName(const char* suffix)
 {
-    return RegistryObjectName(platform::processId(), suffix);
+    return RegistryName(platform::processId(), suffix);
 }
 
 bool namesEqual(const char* a, const char* b)
@@ -43,44 +39,39 @@ std::string RegistryName(unsigned long processId, const char* suffix)
     return std::to_string(processId) + suffix;
 }
 
-std::string RegistryObjectName(unsigned long processId, const char* suffix)
+std::string RegistryObjectPath(platform::ObjectPlace place, const char* suffix)
 {
-    // Appended rather than prefixed: GCC 12 at -O3 reports a false -Wrestrict for
-    // "literal" + std::string&& (the insert at the front).
-    std::string name = "/";
-    name += RegistryName(processId, suffix);
-    return name;
+    return platform::objectPath(place, objectName(suffix));
 }
 
 PlugModuleManage* OpenModuleTable(const char* suffix)
 {
-    int descriptor = platform::openSharedMemory(objectName(suffix));
-    if (descriptor < 0)
-        return nullptr;
-    RegistryAnchor* anchor = nullptr;
-    {
-        platform::SharedMemoryView view = platform::mapSharedMemory(descriptor, ObjectSize);
-        if (view.isValid())
-            std::memcpy(&anchor, view.data(), sizeof anchor);
+    for (platform::ObjectPlace place : RegistryPlaces()) {
+        int descriptor = platform::openObject(place, objectName(suffix));
+        if (descriptor < 0)
+            continue;
+        RegistryAnchor* anchor = ReadVerifiedAnchor(descriptor);
+        // Openers never keep a handle; only the creator holds the object open.
+        platform::closeObject(descriptor);
+        if (anchor)
+            return anchor->table;
     }
-    // Openers never keep a handle; only the creator holds the object open.
-    platform::closeSharedMemory(descriptor);
-    return anchor ? anchor->table : nullptr;
+    return nullptr;
 }
 
 RegistryAnchor* CreateModuleTable(const char* suffix)
 {
-    int descriptor = platform::createSharedMemory(objectName(suffix), ObjectSize);
+    const platform::ObjectPlace place = RegistryPlaces().front();
+    int descriptor = platform::createObject(place, objectName(suffix), sizeof(SealedAnchor));
     if (descriptor < 0)
         return nullptr;
-    platform::SharedMemoryView view = platform::mapSharedMemory(descriptor, ObjectSize);
-    RegistryAnchor* anchor = view.isValid() ? new (std::nothrow) RegistryAnchor{descriptor, nullptr} : nullptr;
-    if (!anchor) {
-        platform::closeSharedMemory(descriptor);
-        platform::unlinkSharedMemory(objectName(suffix));
+    RegistryAnchor* anchor = new (std::nothrow) RegistryAnchor{descriptor, nullptr, place};
+    if (!anchor || !WriteSealedAnchor(descriptor, anchor)) {
+        delete anchor;
+        platform::closeObject(descriptor);
+        platform::removeObject(place, objectName(suffix));
         return nullptr;
     }
-    std::memcpy(view.data(), &anchor, sizeof anchor);
     return anchor;
 }
 
@@ -88,9 +79,24 @@ void DestroyModuleTable(RegistryAnchor* anchor, const char* suffix)
 {
     if (!anchor)
         return;
-    platform::closeSharedMemory(anchor->mapping);
-    platform::unlinkSharedMemory(objectName(suffix));
+    platform::closeObject(anchor->mapping);
+    platform::removeObject(anchor->place, objectName(suffix));
     delete anchor;
+}
+
+std::vector<HeldRegistryName> ClearLeftoverRegistry(const char* suffix)
+{
+    std::vector<HeldRegistryName> held;
+    const std::vector<platform::ObjectPlace> places = RegistryPlaces();
+    for (platform::ObjectPlace place : places) {
+        platform::ObjectFacts facts;
+        if (!platform::describeNamedObject(place, objectName(suffix), facts))
+            continue;
+        if (facts.ownerId == platform::userId() && platform::removeObject(place, objectName(suffix)))
+            continue;
+        held.push_back({RegistryObjectPath(place, suffix), facts.ownerId, place == places.front()});
+    }
+    return held;
 }
 
 ModuleEntry* FindModule(PlugModuleManage* table, const char* name)

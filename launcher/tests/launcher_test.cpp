@@ -5,20 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -217,33 +211,6 @@ TEST(Launcher, SkipsPluginsBeyondTheLimitWithAMessage)
     EXPECT_NE(result.standardError.find("p257.so"), std::string::npos);
     EXPECT_EQ(result.standardError.find("p255.so"), std::string::npos);
     EXPECT_EQ(eventsNamed(result.log, "load").size(), 256u);
-}
-
-// The real program, started from the staged installation: the registry object exists
-// while it runs and is gone after it ends cleanly on SIGTERM.
-TEST(Launcher, RealProgramKeepsItsRegistryOnlyWhileRunning)
-{
-    const std::string launcher = std::string(getenv("PP_STAGE_DIR")) + "/launcher";
-    ASSERT_TRUE(fs::exists(launcher));
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    pid_t pid = 0;
-    char* argv[] = {const_cast<char*>(launcher.c_str()), nullptr};
-    ASSERT_EQ(posix_spawn(&pid, launcher.c_str(), nullptr, nullptr, argv, environ), 0);
-
-    const fs::path object = "/dev/shm/" + Plug::RegistryName(static_cast<unsigned long>(pid), Plug::Suffix);
-    bool appeared = false;
-    for (int i = 0; i < 200 && !appeared; ++i) {
-        appeared = fs::exists(object);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    EXPECT_TRUE(appeared) << object;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // let the window come up
-    kill(pid, SIGTERM);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_FALSE(fs::exists(object));
 }
 
 } // namespace

@@ -70,15 +70,17 @@ std::string identityOf(const char* name)
 
 bool registryObjectExists()
 {
-    int fd = platform::openSharedMemory(Plug::RegistryObjectName(platform::processId(), Plug::Suffix));
-    platform::closeSharedMemory(fd);
-    return fd >= 0;
+    const std::string name = Plug::RegistryName(platform::processId(), Plug::Suffix);
+    platform::ObjectFacts facts;
+    return platform::describeNamedObject(platform::ObjectPlace::PrivateFolder, name, facts)
+        || platform::describeNamedObject(platform::ObjectPlace::SharedMemory, name, facts);
 }
 
 TEST(ModuleRegistry, NameIsProcessIdAndSuffix)
 {
     EXPECT_EQ(Plug::RegistryName(1234, "Plug3.0"), "1234Plug3.0");
-    EXPECT_EQ(Plug::RegistryObjectName(7, "Plug3.0"), "/7Plug3.0");
+    EXPECT_EQ(Plug::RegistryObjectPath(platform::ObjectPlace::SharedMemory, "Plug3.0"),
+              "/dev/shm/" + std::to_string(platform::processId()) + "Plug3.0");
 }
 
 TEST(ModuleRegistry, LookupWithoutRegistryFindsNothing)
@@ -221,24 +223,6 @@ TEST(ModuleRegistry, OverlongNamesAreRefusedNotTruncated)
     EXPECT_FALSE(empty.isRegistered());
     EXPECT_NE(message.find("1 to 31 bytes"), std::string::npos) << message;
     EXPECT_EQ(registeredNames(), std::vector<std::string>{name31});
-}
-
-TEST(ModuleRegistry, SharedMemoryFailureLeavesPluginUnregistered)
-{
-    // An object with this process's name that holds no anchor: opening finds no table and
-    // creating fails, so the registration must give up cleanly.
-    const std::string name = Plug::RegistryObjectName(platform::processId(), Plug::Suffix);
-    int fd = platform::createSharedMemory(name, 8);
-    ASSERT_GE(fd, 0);
-    testing::internal::CaptureStderr();
-    {
-        Plug::AutoReg registration("Alpha", &nullFactory);
-        EXPECT_FALSE(registration.isRegistered());
-    }
-    std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("cannot create the module registry"), std::string::npos) << message;
-    platform::closeSharedMemory(fd);
-    platform::unlinkSharedMemory(name);
 }
 
 } // namespace

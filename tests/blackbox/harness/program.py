@@ -12,13 +12,14 @@ TITLE = "Brenlow PDF to Flash Converter"
 
 
 class Program:
-    def __init__(self, session, arguments=()):
+    def __init__(self, session, arguments=(), prefix=()):
+        """prefix: a command that runs first and then becomes the program (exec keeps the id)."""
         self.session = session
         self.input = session.input
         self.log_path = session.artifact("program.log")
         self._log = open(self.log_path, "ab")
         self.process = subprocess.Popen(
-            [os.path.join(session.stage, "launcher"), *arguments], env=session.desktop.env,
+            [*prefix, os.path.join(session.stage, "launcher"), *arguments], env=session.desktop.env,
             stdout=self._log, stderr=subprocess.STDOUT, cwd=session.desktop.home)
         self.app = ui.application_of(self.process.pid)
         self.window = self.app.find("filler", TITLE, where=lambda n: n.showing)

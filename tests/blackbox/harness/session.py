@@ -26,8 +26,8 @@ class Session:
         os.makedirs(path, exist_ok=True)
         return path
 
-    def start_program(self, arguments=()):
-        program = Program(self, arguments)
+    def start_program(self, arguments=(), prefix=()):
+        program = Program(self, arguments, prefix)
         self.programs.append(program)
         return program
 
