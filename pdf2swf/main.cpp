@@ -25,10 +25,19 @@ using namespace pdf2swf;
 constexpr double playingFramesPerSecond = 2;  // a self-playing movie: pages per second
 constexpr double stoppedFramesPerSecond = 12; // a movie that waits on every page: keeps controls lively
 
-int pixelsFor(double points, double dpi)
+// Players show a movie whose stage is narrower or lower than this as a grey bar.
+constexpr int smallestVisiblePixels = 20;
+
+// One warning for the first page too small to be seen, with the zoom that shows it.
+void warnOfTinyPage(const std::string& pdfPath, int page, PageSizePoints size, double dpi)
 {
-    // The rasteriser rounds the page size to whole pixels.
-    return static_cast<int>(points * dpi / 72.0 + 0.5);
+    const double shorter = std::min(size.width, size.height);
+    const double neededDpi = std::ceil(smallestVisiblePixels * 72.0 / shorter);
+    const std::string remedy = neededDpi <= ConvertOptions::maxZoomDpi
+        ? "it shows from -s zoom=" + std::to_string(static_cast<int>(neededDpi))
+        : "no zoom makes it large enough";
+    std::fprintf(stderr, "pdf2swf: warning: '%s': page %d is %d x %d pixels at zoom %g, too small for players to show (%s)\n",
+                 pdfPath.c_str(), page, pixelsCovering(size.width, dpi), pixelsCovering(size.height, dpi), dpi, remedy.c_str());
 }
 
 void convert(const ConvertOptions& options)
@@ -50,10 +59,17 @@ void convert(const ConvertOptions& options)
         viewer = ViewerTemplate::load(options.viewerPath);
 
     MovieLayout layout;
+    bool warnedOfTinyPage = false;
     for (int page : selection.pages) {
         const PageSizePoints size = document->pageSize(page);
-        layout.pageAreaWidthPixels = std::max(layout.pageAreaWidthPixels, pixelsFor(size.width, options.zoomDpi));
-        layout.pageAreaHeightPixels = std::max(layout.pageAreaHeightPixels, pixelsFor(size.height, options.zoomDpi));
+        const int width = pixelsCovering(size.width, options.zoomDpi);
+        const int height = pixelsCovering(size.height, options.zoomDpi);
+        layout.pageAreaWidthPixels = std::max(layout.pageAreaWidthPixels, width);
+        layout.pageAreaHeightPixels = std::max(layout.pageAreaHeightPixels, height);
+        if (!warnedOfTinyPage && std::min(width, height) < smallestVisiblePixels) {
+            warnOfTinyPage(options.pdfPath, page, size, options.zoomDpi);
+            warnedOfTinyPage = true;
+        }
     }
     layout.stopEachFrame = options.stopEachFrame || viewer.has_value();
     layout.simpleViewer = options.simpleViewer;

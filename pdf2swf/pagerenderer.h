@@ -6,6 +6,7 @@
 #include "bitmaptags.h"
 #include "pagetext.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,13 @@ struct PageSizePoints {
     double width = 0;  // as displayed, page rotation applied
     double height = 0;
 };
+
+// Whole pixels that cover a length in points at a resolution: a partial last row or column
+// is kept, as the reference rasteriser's image sizes do (same expression, same rounding).
+inline int pixelsCovering(double points, double dpi)
+{
+    return static_cast<int>(std::ceil(points * (dpi / 72.0)));
+}
 
 struct RenderedPage {
     // Pixels 0x??RRGGBB: pages are opaque and the top byte is undefined. Valid until the

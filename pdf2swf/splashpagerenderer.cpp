@@ -106,7 +106,11 @@ PageSizePoints SplashPageRenderer::pageSize(int pageNumber) const
 
 void SplashPageRenderer::draw(int pageNumber, double dpi)
 {
-    m_document->displayPage(m_device.get(), pageNumber, dpi, dpi, 0, false, true, false);
+    // A slice of the whole covering size: displayPage would round the page to the nearest
+    // pixel and lose a last partial row or column.
+    const PageSizePoints size = pageSize(pageNumber);
+    m_document->displayPageSlice(m_device.get(), pageNumber, dpi, dpi, 0, false, true, false, 0, 0,
+                                 pixelsCovering(size.width, dpi), pixelsCovering(size.height, dpi));
 }
 
 RenderedPage SplashPageRenderer::render(int pageNumber, double dpi)

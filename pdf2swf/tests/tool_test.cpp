@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -18,9 +19,10 @@ namespace {
 
 const std::string mimeSpec = "shared-mime-info-spec.pdf"; // 17 pages, 609.714 x 789.041 points
 
+// The stage covers a partial last pixel of the page.
 int pixels(double points, int dpi)
 {
-    return static_cast<int>(points * dpi / 72.0 + 0.5);
+    return static_cast<int>(std::ceil(points * (dpi / 72.0)));
 }
 
 std::string progressFor(std::initializer_list<int> pages)
