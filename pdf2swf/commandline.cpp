@@ -68,6 +68,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args)
         } else if (arg == "-B") {
             if (!value(o.viewerPath) || o.viewerPath.empty())
                 return invalid("switch -B needs a viewer movie");
+        } else if (arg == "-P") {
+            std::string password;
+            if (!value(password))
+                return invalid("switch -P needs a password");
+            o.password = password;
         } else if (arg == "-t") {
             o.stopEachFrame = true;
         } else if (arg == "-p") {
@@ -137,6 +142,7 @@ std::string CommandLine::usage()
            "  -s rasteronly           each page as one picture, text included\n"
            "  -s languagedir=<dir>    character-collection data laid out as poppler-data\n"
            "                          (default: the system's)\n"
+           "  -P <password>           the document's user or owner password\n"
            "  --help, --version\n"
            "\n"
            "Progress goes to standard output as one line \"page <n>\" per page; warnings and\n"

@@ -43,7 +43,7 @@ void warnOfTinyPage(const std::string& pdfPath, int page, PageSizePoints size, d
 void convert(const ConvertOptions& options)
 {
     SplashPageRenderer::initialiseEngine(options.languageDir);
-    std::unique_ptr<SplashPageRenderer> document = SplashPageRenderer::open(options.pdfPath, options.textMode);
+    std::unique_ptr<SplashPageRenderer> document = SplashPageRenderer::open(options.pdfPath, options.textMode, options.password);
 
     const std::vector<PageRange> ranges = options.ranges.value_or(std::vector<PageRange>{{1, document->pageCount()}});
     const PageSelection selection = selectPages(ranges, document->pageCount());
@@ -96,7 +96,7 @@ void convert(const ConvertOptions& options)
             if (document)
                 return std::move(document);
         }
-        return SplashPageRenderer::open(options.pdfPath, options.textMode);
+        return SplashPageRenderer::open(options.pdfPath, options.textMode, options.password);
     };
     const int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     ParallelConverter converter(openRenderer, PageEncoder(), options.zoomDpi, workers, options.textMode);

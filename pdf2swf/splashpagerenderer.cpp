@@ -48,7 +48,8 @@ void SplashPageRenderer::initialiseEngine(const std::string& dataDir)
     setErrorCallback(reportEngineMessage);
 }
 
-std::unique_ptr<SplashPageRenderer> SplashPageRenderer::open(const std::string& pdfPath, TextMode mode)
+std::unique_ptr<SplashPageRenderer> SplashPageRenderer::open(const std::string& pdfPath, TextMode mode,
+                                                             const std::optional<std::string>& password)
 {
     // Tell a missing or unreadable file from a broken one before the engine tries.
     const int fd = ::open(pdfPath.c_str(), O_RDONLY | O_CLOEXEC);
@@ -57,12 +58,16 @@ std::unique_ptr<SplashPageRenderer> SplashPageRenderer::open(const std::string& 
     ::close(fd);
 
     t_opening = true;
-    auto document = std::make_unique<PDFDoc>(std::make_unique<GooString>(pdfPath));
+    std::optional<GooString> key;
+    if (password)
+        key.emplace(*password);
+    auto document = std::make_unique<PDFDoc>(std::make_unique<GooString>(pdfPath), key, key);
     t_opening = false;
     if (!document->isOk()) {
         switch (document->getErrorCode()) {
         case errEncrypted:
-            throw ConvertError(pdfPath, "the PDF file is password-protected");
+            // The engine tells no password from a wrong one.
+            throw ConvertError(pdfPath, password ? "wrong password" : "password required (give it with -P)");
         case errOpenFile:
             throw ConvertError(pdfPath, "cannot open the PDF file");
         default:
