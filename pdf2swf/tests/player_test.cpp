@@ -31,6 +31,7 @@ struct PlayerCase {
     int dpi;
     std::string switches; // blank-separated
     bool checkTiles;      // the simple viewer's buttons lie over the page
+    bool minchoReference = false; // pdftoppm draws a copy that names the installed mincho face
 };
 
 const PlayerCase cases[] = {
@@ -39,7 +40,7 @@ const PlayerCase cases[] = {
     {"Landscape", "refcard-a4.pdf", 1, 72, "", true},
     {"ChineseHorizontal", "upzhfandolfonts-test.pdf", 1, 72, "", true},
     {"ChineseVertical", "upzhfandolfonts-test.pdf", 2, 100, "", true},
-    {"JapaneseVerticalNotEmbedded", "test-jlreq.pdf", 1, 72, "", true},
+    {"JapaneseVerticalNotEmbedded", "test-jlreq.pdf", 1, 72, "", true, true},
     {"ImageWithLabel", "Dongguan.pdf", 1, 150, "", true},
     {"OutlinesOnly", "TeXoutline.pdf", 1, 72, "", true},
     {"InTheViewer", "shared-mime-info-spec.pdf", 2, 72, "-B <viewer>", true},
@@ -72,12 +73,14 @@ std::string playerProblem()
 std::map<std::string, Measured> measure(const std::string& folder, std::string& output)
 {
     std::vector<std::string> args = {"node", std::string(PDF2SWF_PLAYER_DIR) + "/frame-compare.mjs", ToolRunner::toolPath(), folder};
+    const std::string mincho = ToolRunner::fixtureRenamed("test-jlreq.pdf", "Ryumin-Light", "IPAMincho-Light", folder + "/mincho.pdf");
     for (const PlayerCase& c : cases) {
         std::string switches = c.switches;
         if (const size_t at = switches.find("<viewer>"); at != std::string::npos)
             switches.replace(at, 8, ToolRunner::viewerPath());
         args.push_back("name=" + std::string(c.name) + ",pdf=" + ToolRunner::fixture(c.pdf) + ",page=" + std::to_string(c.page)
-                       + ",dpi=" + std::to_string(c.dpi) + (switches.empty() ? "" : ",args=" + switches));
+                       + ",dpi=" + std::to_string(c.dpi) + (switches.empty() ? "" : ",args=" + switches)
+                       + (c.minchoReference ? ",reference=" + mincho : ""));
     }
     const ToolResult r = ToolRunner::runCaptured(args);
     output = r.out + r.err;

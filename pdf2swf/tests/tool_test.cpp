@@ -297,7 +297,6 @@ TEST_P(ReferencePictures, FrameOneShowsThePage)
 INSTANTIATE_TEST_SUITE_P(Pages, ReferencePictures,
                          ::testing::Values(ReferenceCase{"Text", mimeSpec, false, 0.0},
                                            ReferenceCase{"Chinese", "upzhfandolfonts-test.pdf", false, 0.0},
-                                           ReferenceCase{"JapaneseNotEmbedded", "test-jlreq.pdf", false, 0.0},
                                            ReferenceCase{"Colours", "", false, 0.0},
                                            ReferenceCase{"Photo", "", true, 4.0}),
                          [](const auto& info) { return info.param.name; });

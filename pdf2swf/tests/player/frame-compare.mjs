@@ -11,7 +11,9 @@
 // over its pixels, tiles with ink only) is printed as well.
 //
 // Usage: node frame-compare.mjs <pdf2swf> <output folder> <case>...
-// where each case is name=<name>,pdf=<file>,page=<n>,dpi=<d>[,args=<switch switch ...>]
+// where each case is name=<name>,pdf=<file>,page=<n>,dpi=<d>[,args=<switch switch ...>][,reference=<file>]
+// (reference: the PDF pdftoppm renders instead of the converted one, e.g. one that names the
+// face a font not embedded is to be drawn with)
 // Prints one line per case: "<name>=<difference> tile=<worst tile> at=<its x,y> shifted=<difference
 // of the moved reference> size=<width>x<height>", or "<name>=error <why>".
 import { execFileSync } from "node:child_process";
@@ -135,7 +137,7 @@ try {
       const movie = path.join(outDir, `${c.name}.swf`);
       execFileSync(tool, [c.pdf, "-o", movie, "-p", `${c.page}-${c.page}`, "-s", `zoom=${c.dpi}`, ...c.args], { stdio: "pipe" });
       const refBase = path.join(outDir, `${c.name}-pdftoppm`);
-      execFileSync("pdftoppm", ["-png", "-r", c.dpi, "-f", c.page, "-l", c.page, "-cropbox", "-singlefile", c.pdf, refBase]);
+      execFileSync("pdftoppm", ["-png", "-r", c.dpi, "-f", c.page, "-l", c.page, "-cropbox", "-singlefile", c.reference ?? c.pdf, refBase]);
       const reference = picture(`${refBase}.png`);
       const { w, h } = stageSize(movie);
       if (page) await showMovie(page, movie, w, h);
@@ -143,8 +145,7 @@ try {
       await page.waitForTimeout(1500);
       const shot = path.join(outDir, `${c.name}-ruffle.png`);
       await page.screenshot({ path: shot });
-      // The tool rounds the page size to whole pixels, pdftoppm may take one more: compare
-      // the common area.
+      // Both cover a partial last pixel of the page; compare the common area all the same.
       const width = Math.min(w, reference.width), height = Math.min(h, reference.height);
       const shown = picture(shot, { x: 0, y: 0, w: width, h: height });
       const d = blurredDifference(shown, reference);
