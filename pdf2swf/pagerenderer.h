@@ -21,7 +21,7 @@ struct PageSizePoints {
 // is kept, as the reference rasteriser's image sizes do (same expression, same rounding).
 inline int pixelsCovering(double points, double dpi)
 {
-    return static_cast<int>(std::ceil(points * (dpi / 72.0)));
+    return static_cast<int>(std::ceil(points * dpi / 72.0));
 }
 
 struct RenderedPage {

@@ -1,6 +1,7 @@
 // The stage covers the whole page: its size equals the reference rasteriser's image size at
 // every zoom (a partial last row or column counts), and a page too small for players to show
 // is reported once.
+#include "fixturefiles.h"
 #include "missingtool.h"
 #include "moviepictures.h"
 #include "testpdf.h"
@@ -10,19 +11,16 @@
 
 namespace {
 
-const char* const fixtures[] = {"Dongguan.pdf", "TeXoutline.pdf", "refcard-a4.pdf", "shared-mime-info-spec.pdf",
-                                "test-jlreq.pdf", "upzhfandolfonts-test.pdf"};
-
 TEST(PageSize, StageEqualsTheReferenceImageSizeOfEveryFixture)
 {
     const std::string problem = ToolRunner::readerCommandProblem();
     if (!problem.empty())
         SKIP_FOR_MISSING_TOOL("independent movie reader unavailable: " << problem);
     TemporaryFolder folder;
-    for (const char* name : fixtures) {
+    for (const auto& pdf : fixturefiles::allPdfs()) {
         for (int dpi : {72, 96, 150}) {
-            SCOPED_TRACE(std::string(name) + " at " + std::to_string(dpi) + " dpi");
-            const std::string in = ToolRunner::fixture(name);
+            SCOPED_TRACE(pdf.filename().string() + " at " + std::to_string(dpi) + " dpi");
+            const std::string in = pdf.string();
             ASSERT_TRUE(ToolRunner::runProgram({"pdftoppm", "-r", std::to_string(dpi), "-f", "1", "-l", "1", "-cropbox",
                                                 "-singlefile", in, folder.file("reference")}));
             const RgbPicture reference = readPpm(folder.file("reference.ppm"));

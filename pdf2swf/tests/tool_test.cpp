@@ -22,7 +22,7 @@ const std::string mimeSpec = "shared-mime-info-spec.pdf"; // 17 pages, 609.714 x
 // The stage covers a partial last pixel of the page.
 int pixels(double points, int dpi)
 {
-    return static_cast<int>(std::ceil(points * (dpi / 72.0)));
+    return static_cast<int>(std::ceil(points * dpi / 72.0));
 }
 
 std::string progressFor(std::initializer_list<int> pages)
