@@ -40,6 +40,16 @@ void warnOfTinyPage(const std::string& pdfPath, int page, PageSizePoints size, d
                  pdfPath.c_str(), page, pixelsCovering(size.width, dpi), pixelsCovering(size.height, dpi), dpi, remedy.c_str());
 }
 
+// One line for each kind of link left out, the first time a page has one.
+void warnOfLinkProblems(const std::string& pdfPath, unsigned problems, unsigned& reported)
+{
+    for (unsigned bit = 1; bit <= allLinkProblems; bit <<= 1) {
+        if ((problems & bit) && !(reported & bit))
+            std::fprintf(stderr, "pdf2swf: warning: '%s': %s\n", pdfPath.c_str(), linkProblemText(static_cast<LinkProblem>(bit)).c_str());
+    }
+    reported |= problems;
+}
+
 void convert(const ConvertOptions& options)
 {
     SplashPageRenderer::initialiseEngine(options.languageDir);
@@ -71,6 +81,8 @@ void convert(const ConvertOptions& options)
             warnedOfTinyPage = true;
         }
     }
+    for (size_t frame = 0; frame < selection.pages.size() && frame <= 0xffff; ++frame)
+        layout.frameOfPage.emplace(selection.pages[frame], static_cast<uint16_t>(frame));
     layout.stopEachFrame = options.stopEachFrame || viewer.has_value();
     layout.simpleViewer = options.simpleViewer;
     layout.framesPerSecond = options.framesPerSecond.value_or(
@@ -84,6 +96,7 @@ void convert(const ConvertOptions& options)
     if (selection.pages.size() > composer.maxPages())
         throw ConvertError(options.pdfPath, "too many pages for one movie (at most " + std::to_string(composer.maxPages()) + ")");
 
+    unsigned linkProblemsReported = 0;
     std::vector<PageJob> jobs;
     for (int page : selection.pages)
         jobs.push_back({page});
@@ -107,7 +120,10 @@ void convert(const ConvertOptions& options)
             std::printf("page %d\n", pageNumber);
             std::fflush(stdout);
         },
-        [&composer](size_t, ConvertedPage&& page) { composer.addPage(page); });
+        [&](size_t, ConvertedPage&& page) {
+            warnOfLinkProblems(options.pdfPath, page.links.problems, linkProblemsReported);
+            composer.addPage(page);
+        });
     composer.finish();
     output.commit();
 }

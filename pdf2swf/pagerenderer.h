@@ -4,6 +4,7 @@
 // engine's document objects are not thread-safe.
 
 #include "bitmaptags.h"
+#include "pagelinks.h"
 #include "pagetext.h"
 
 #include <cmath>
@@ -29,6 +30,7 @@ struct RenderedPage {
     // next call.
     swf::PixelView picture;
     PageText text; // in the picture's pixels; empty when all text is in the picture
+    PageLinks links; // in the picture's pixels
 };
 
 class PageRenderer {

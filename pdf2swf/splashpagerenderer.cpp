@@ -1,6 +1,7 @@
 #include "splashpagerenderer.h"
 
 #include "converterror.h"
+#include "pagelinkreader.h"
 #include "vectortextdevice.h"
 
 #include <GlobalParams.h>
@@ -22,14 +23,15 @@ namespace pdf2swf {
 
 namespace {
 
-// The engine's complaints while a document opens are summed up by our own one-line error;
-// later ones (damaged page content) become warnings, a limited number of them.
-thread_local bool t_opening = false;
+// The engine's complaints while a document opens are summed up by our own one-line error,
+// those about links by one warning per kind; others (damaged page content) become
+// warnings, a limited number of them.
+thread_local bool t_summarised = false;
 std::atomic<int> g_warningsLeft{20};
 
 void reportEngineMessage(ErrorCategory, Goffset, const char* message)
 {
-    if (t_opening)
+    if (t_summarised)
         return;
     const int left = g_warningsLeft.fetch_sub(1);
     if (left > 0)
@@ -57,12 +59,12 @@ std::unique_ptr<SplashPageRenderer> SplashPageRenderer::open(const std::string& 
         throw ConvertError(pdfPath, std::string("cannot open the PDF file: ") + std::strerror(errno));
     ::close(fd);
 
-    t_opening = true;
+    t_summarised = true;
     std::optional<GooString> key;
     if (password)
         key.emplace(*password);
     auto document = std::make_unique<PDFDoc>(std::make_unique<GooString>(pdfPath), key, key);
-    t_opening = false;
+    t_summarised = false;
     if (!document->isOk()) {
         switch (document->getErrorCode()) {
         case errEncrypted:
@@ -142,6 +144,9 @@ RenderedPage SplashPageRenderer::render(int pageNumber, double dpi)
     page.picture.height = bitmap->getHeight();
     page.picture.strideBytes = bitmap->getRowSize();
     page.text = m_device->takeText();
+    t_summarised = true;
+    page.links = readPageLinks(*m_document, pageNumber, dpi);
+    t_summarised = false;
     return page;
 }
 

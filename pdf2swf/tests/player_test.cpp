@@ -129,4 +129,31 @@ TEST(PlayerFrames, FrameOneMatchesTheRasterisedPage)
     }
 }
 
+// A click on a contents entry of a real manual shows the entry's page, in a movie that stops
+// on every frame and in the viewer movie: the page shown differs from pdftoppm's rendering of
+// the target page as little as frame 1 does from its page, and from the contents page by far
+// more.
+TEST(PlayerLinks, AContentsEntryShowsItsPage)
+{
+    const std::string problem = playerProblem();
+    if (!problem.empty())
+        SKIP_FOR_MISSING_TOOL("no real player to check with: " << problem);
+    TemporaryFolder folder;
+    const ToolResult r = ToolRunner::runCaptured({"node", std::string(PDF2SWF_PLAYER_DIR) + "/link-click.mjs", ToolRunner::toolPath(),
+                                                  ToolRunner::viewerPath(), ToolRunner::fixture("libtasn1.pdf"), "3-12", folder.path()});
+    for (const char* kind : {"stopping", "viewer"}) {
+        SCOPED_TRACE(kind);
+        const size_t at = r.out.find(std::string(kind) + "=");
+        ASSERT_NE(at, std::string::npos) << r.out << r.err;
+        std::istringstream fields(r.out.substr(at + std::string(kind).size() + 1));
+        double shown = -1, contents = -1;
+        std::string field;
+        fields >> shown >> field;
+        ASSERT_EQ(field.rfind("contents=", 0), 0u) << r.out;
+        contents = std::stod(field.substr(9));
+        EXPECT_LE(shown, maxMeanDifference) << r.out;
+        EXPECT_GT(contents, 2 * maxMeanDifference) << r.out;
+    }
+}
+
 } // namespace

@@ -84,3 +84,13 @@ export async function showMovie(page, movie, w, h) {
   await page.setViewportSize({ width: w + 40, height: h + 40 });
   await page.evaluate(([m, w, h]) => window.startMovie(m, w, h), [`/movies/${encodeURIComponent(path.basename(movie))}`, w, h]);
 }
+
+// A click as a user makes it: the pointer moves there, waits for the player to see it over
+// the button, then presses and releases.
+export async function clickAt(page, x, y) {
+  await page.mouse.move(x, y);
+  await page.waitForTimeout(300);
+  await page.mouse.down();
+  await page.waitForTimeout(100);
+  await page.mouse.up();
+}
