@@ -175,10 +175,11 @@ void MovieComposer::addPage(ConvertedPage& page)
             throw std::runtime_error("a page with too many texts for one frame");
         swf::writePlaceObject2(tags, {depth++, id, swf::Matrix::translation(x, 0), {}, false});
     }
-    // The links over it all.
+    // The links over it all, as many as the depths below the controls hold: a page that
+    // has more loses its last links rather than its conversion.
     for (const LinkButtons::Placement& link : m_links.prepare(page.links.links, scale, x, [this] { return takeId(); }, tags)) {
         if (depth >= simpleViewerDepth)
-            throw std::runtime_error("a page with too many texts and links for one frame");
+            break;
         swf::writePlaceObject2(tags, {depth++, link.buttonId, link.matrix, {}, false});
     }
     m_depthsUsed = static_cast<uint16_t>(depth - pageDepth);
