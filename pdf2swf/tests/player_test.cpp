@@ -132,7 +132,7 @@ TEST(PlayerFrames, FrameOneMatchesTheRasterisedPage)
 // A click on a contents entry of a real manual shows the entry's page, in a movie that stops
 // on every frame and in the viewer movie: the page shown differs from pdftoppm's rendering of
 // the target page as little as frame 1 does from its page, and from the contents page by far
-// more.
+// more; the viewer's page counter follows.
 TEST(PlayerLinks, AContentsEntryShowsItsPage)
 {
     const std::string problem = playerProblem();
@@ -154,6 +154,17 @@ TEST(PlayerLinks, AContentsEntryShowsItsPage)
         EXPECT_LE(shown, maxMeanDifference) << r.out;
         EXPECT_GT(contents, 2 * maxMeanDifference) << r.out;
     }
+    // The viewer's counter follows the click: it reads as after turning there with the
+    // viewer's own control (the same picture), not as before (one digit differs: about 7).
+    const size_t at = r.out.find("counter=");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    std::istringstream fields(r.out.substr(at + 8));
+    double sameAsTurned = -1;
+    std::string before;
+    fields >> sameAsTurned >> before;
+    EXPECT_LE(sameAsTurned, 1.0) << r.out;
+    ASSERT_EQ(before.rfind("counterBefore=", 0), 0u) << r.out;
+    EXPECT_GT(std::stod(before.substr(14)), 3.0) << r.out;
 }
 
 } // namespace
