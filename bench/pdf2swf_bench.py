@@ -2,11 +2,14 @@
 """Speed, size and memory of the converter tool, side by side: text as fonts (the default),
 the raster-only mode (-s rasteronly) and `pdftoppm -png`, measured in the same run.
 
-Converts every fixture PDF, plus one long document made of fixture pages, at 72 and 150 dpi
-with the three on the same pages, and prints per document: wall times, pages per second and
-output bytes per page of each, the time ratios (pdf2swf / pdftoppm, fonts / raster-only,
-lower is better) and the peak memory (resident set) of the default mode. Ends with the goals:
-- the plain text document (the fixture with the most pages) at most 6 KB per page at both
+Converts every fixture PDF, plus one long document made of the plain text document's pages,
+at 72 and 150 dpi with the three on the same pages, and prints per document: wall times,
+pages per second and output bytes per page of each, the time ratios (pdf2swf / pdftoppm,
+fonts / raster-only, lower is better) and the peak memory (resident set) of the default mode.
+Then, for the documents with links, what the link buttons cost: size and time of the default
+mode against the same document with its link annotations hidden from the converter.
+Ends with the goals:
+- the plain text document (shared-mime-info-spec.pdf) at most 6 KB per page at both
   resolutions;
 - text as fonts at least as fast as the raster-only mode (all documents, each resolution);
 - time ratio against pdftoppm below 0.5 at both resolutions;
@@ -92,6 +95,35 @@ def measure(tool, pdf, pages, dpi, repeat, work, against=None):
     }
 
 
+def without_links(pdf, work):
+    """The document with its pages' link annotations hidden (same bytes otherwise), and the
+    same document rewritten the same way with them, or None when it has no links."""
+    plain = work / f"{pdf.stem}-plain.pdf"
+    subprocess.run(["qpdf", "--object-streams=disable", str(pdf), str(plain)], check=True)
+    data = plain.read_bytes()
+    if b"/Subtype /Link" not in data:
+        return None
+    hidden = work / f"{pdf.stem}-nolinks.pdf"
+    hidden.write_bytes(data.replace(b"/Annots", b"/Xnnots"))  # same length: offsets stay right
+    return plain, hidden
+
+
+def links_cost(tool, fixtures, dpi, repeat, work):
+    """Per document with links: movie bytes and seconds with and without the link buttons."""
+    rows = []
+    for pdf in fixtures:
+        pair = without_links(pdf, work)
+        if not pair:
+            continue
+        result = {}
+        for name, source in zip(("links", "none"), pair):
+            out = work / f"{name}.swf"
+            times = [run_measured([str(tool), str(source), "-o", str(out), "-s", f"zoom={dpi}"])[0] for _ in range(repeat)]
+            result[name] = (out.stat().st_size, statistics.median(times))
+        rows.append((pdf.name, result))
+    return rows
+
+
 def player_check(tool, fixtures, work):
     """Worst tile difference per document and resolution, every page shown in Ruffle."""
     script = ROOT / "pdf2swf" / "tests" / "player" / "frame-compare.mjs"
@@ -138,7 +170,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="pdf2swf-bench-") as tmp:
         work = Path(tmp)
         # The long document: fixture pages repeated up to the wanted count.
-        source = max(fixtures, key=page_count)
+        source = next(f for f in fixtures if f.name == "shared-mime-info-spec.pdf")
         copies = -(-args.long_pages // page_count(source))
         repeated = work / "repeated.pdf"
         long_pdf = work / f"long-{args.long_pages}.pdf"
@@ -165,6 +197,13 @@ def main():
                       f"{b['fonts']:>9.0f} {b['raster']:>9.0f} {b['pdftoppm']:>9.0f} | "
                       f"{s['fonts'] / s['pdftoppm']:>9.3f} {s['fonts'] / s['raster']:>12.3f} {row['peak_mb']:>8.1f}",
                       flush=True)
+
+        print()
+        print("link buttons: the default mode at 72 dpi, against the same document without its links")
+        for doc, r in links_cost(tool, fixtures, 72, args.repeat, work):
+            (with_bytes, with_s), (none_bytes, none_s) = r["links"], r["none"]
+            print(f"  {doc:<28} {with_bytes - none_bytes:>+8} bytes ({(with_bytes / none_bytes - 1) * 100:+.2f} %), "
+                  f"{with_s - none_s:+.3f} s ({(with_s / none_s - 1) * 100:+.1f} %)")
 
         print()
         ok = True

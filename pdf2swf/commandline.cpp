@@ -70,6 +70,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args)
                 return invalid("switch -B needs a viewer movie");
         } else if (arg == "--html") {
             o.webPage = true;
+        } else if (arg == "-P") {
+            std::string password;
+            if (!value(password))
+                return invalid("switch -P needs a password");
+            o.password = password;
         } else if (arg == "-t") {
             o.stopEachFrame = true;
         } else if (arg == "-p") {
@@ -139,6 +144,7 @@ std::string CommandLine::usage()
            "  -s rasteronly           each page as one picture, text included\n"
            "  -s languagedir=<dir>    character-collection data laid out as poppler-data\n"
            "                          (default: the system's)\n"
+           "  -P <password>           the document's user or owner password\n"
            "  --html                  also write <out>.html, a web page that plays the movie, and the\n"
            "                          web player's files in ruffle/ beside it (view it through a web\n"
            "                          server, e.g. python3 -m http.server in that folder)\n"

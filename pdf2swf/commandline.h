@@ -2,6 +2,7 @@
 // Reads the tool's command line. Switches come in any order:
 //   pdf2swf <pdf> -o <out.swf> [-p <ranges>] [-s zoom=<dpi>] [-s framerate=<fps>] [-t]
 //           [-s simpleviewer] [-B <viewer.swf>] [-s poly2bitmap] [-s rasteronly] [-s languagedir=<dir>]
+//           [-P <password>]
 //           [--html]
 //   pdf2swf --help | --version
 // Arguments arrive as a vector (no shell), so paths are taken byte for byte.

@@ -28,6 +28,7 @@ struct ConvertOptions {
     bool simpleViewer = false;   // -s simpleviewer
     std::string viewerPath;      // -B; empty for none
     std::string languageDir;     // -s languagedir=
+    std::optional<std::string> password; // -P: the user or the owner password
     TextMode textMode = TextMode::Outlines; // -s rasteronly: Picture
     bool webPage = false;        // --html: a page beside the movie that plays it in a browser
 };

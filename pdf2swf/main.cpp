@@ -29,10 +29,29 @@ using namespace pdf2swf;
 constexpr double playingFramesPerSecond = 2;  // a self-playing movie: pages per second
 constexpr double stoppedFramesPerSecond = 12; // a movie that waits on every page: keeps controls lively
 
-int pixelsFor(double points, double dpi)
+// Players show a movie whose stage is narrower or lower than this as a grey bar.
+constexpr int smallestVisiblePixels = 20;
+
+// One warning for the first page too small to be seen, with the zoom that shows it.
+void warnOfTinyPage(const std::string& pdfPath, int page, PageSizePoints size, double dpi)
 {
-    // The rasteriser rounds the page size to whole pixels.
-    return static_cast<int>(points * dpi / 72.0 + 0.5);
+    const double shorter = std::min(size.width, size.height);
+    const double neededDpi = std::ceil(smallestVisiblePixels * 72.0 / shorter);
+    const std::string remedy = neededDpi <= ConvertOptions::maxZoomDpi
+        ? "it shows from -s zoom=" + std::to_string(static_cast<int>(neededDpi))
+        : "no zoom makes it large enough";
+    std::fprintf(stderr, "pdf2swf: warning: '%s': page %d is %d x %d pixels at zoom %g, too small for players to show (%s)\n",
+                 pdfPath.c_str(), page, pixelsCovering(size.width, dpi), pixelsCovering(size.height, dpi), dpi, remedy.c_str());
+}
+
+// One line for each kind of link left out, the first time a page has one.
+void warnOfLinkProblems(const std::string& pdfPath, unsigned problems, unsigned& reported)
+{
+    for (unsigned bit = 1; bit <= allLinkProblems; bit <<= 1) {
+        if ((problems & bit) && !(reported & bit))
+            std::fprintf(stderr, "pdf2swf: warning: '%s': %s\n", pdfPath.c_str(), linkProblemText(static_cast<LinkProblem>(bit)).c_str());
+    }
+    reported |= problems;
 }
 
 void convert(const ConvertOptions& options)
@@ -40,7 +59,7 @@ void convert(const ConvertOptions& options)
     // A missing player is found before the pages are converted, not after.
     const std::string playerFolder = options.webPage ? installedPlayerFolder() : std::string();
     SplashPageRenderer::initialiseEngine(options.languageDir);
-    std::unique_ptr<SplashPageRenderer> document = SplashPageRenderer::open(options.pdfPath, options.textMode);
+    std::unique_ptr<SplashPageRenderer> document = SplashPageRenderer::open(options.pdfPath, options.textMode, options.password);
     const std::string documentTitle = document->title();
 
     const std::vector<PageRange> ranges = options.ranges.value_or(std::vector<PageRange>{{1, document->pageCount()}});
@@ -57,11 +76,20 @@ void convert(const ConvertOptions& options)
         viewer = ViewerTemplate::load(options.viewerPath);
 
     MovieLayout layout;
+    bool warnedOfTinyPage = false;
     for (int page : selection.pages) {
         const PageSizePoints size = document->pageSize(page);
-        layout.pageAreaWidthPixels = std::max(layout.pageAreaWidthPixels, pixelsFor(size.width, options.zoomDpi));
-        layout.pageAreaHeightPixels = std::max(layout.pageAreaHeightPixels, pixelsFor(size.height, options.zoomDpi));
+        const int width = pixelsCovering(size.width, options.zoomDpi);
+        const int height = pixelsCovering(size.height, options.zoomDpi);
+        layout.pageAreaWidthPixels = std::max(layout.pageAreaWidthPixels, width);
+        layout.pageAreaHeightPixels = std::max(layout.pageAreaHeightPixels, height);
+        if (!warnedOfTinyPage && std::min(width, height) < smallestVisiblePixels) {
+            warnOfTinyPage(options.pdfPath, page, size, options.zoomDpi);
+            warnedOfTinyPage = true;
+        }
     }
+    for (size_t frame = 0; frame < selection.pages.size() && frame <= 0xffff; ++frame)
+        layout.frameOfPage.emplace(selection.pages[frame], static_cast<uint16_t>(frame));
     layout.stopEachFrame = options.stopEachFrame || viewer.has_value();
     layout.simpleViewer = options.simpleViewer;
     layout.framesPerSecond = options.framesPerSecond.value_or(
@@ -75,6 +103,7 @@ void convert(const ConvertOptions& options)
     if (selection.pages.size() > composer.maxPages())
         throw ConvertError(options.pdfPath, "too many pages for one movie (at most " + std::to_string(composer.maxPages()) + ")");
 
+    unsigned linkProblemsReported = 0;
     std::vector<PageJob> jobs;
     for (int page : selection.pages)
         jobs.push_back({page});
@@ -87,7 +116,7 @@ void convert(const ConvertOptions& options)
             if (document)
                 return std::move(document);
         }
-        return SplashPageRenderer::open(options.pdfPath, options.textMode);
+        return SplashPageRenderer::open(options.pdfPath, options.textMode, options.password);
     };
     const int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     ParallelConverter converter(openRenderer, PageEncoder(), options.zoomDpi, workers, options.textMode);
@@ -98,7 +127,10 @@ void convert(const ConvertOptions& options)
             std::printf("page %d\n", pageNumber);
             std::fflush(stdout);
         },
-        [&composer](size_t, ConvertedPage&& page) { composer.addPage(page); });
+        [&](size_t, ConvertedPage&& page) {
+            warnOfLinkProblems(options.pdfPath, page.links.problems, linkProblemsReported);
+            composer.addPage(page);
+        });
     composer.finish();
     // The player goes beside the movie once the pages are done (a stopped run leaves none)
     // and before the movie is put in place (a player that cannot go there leaves no movie).

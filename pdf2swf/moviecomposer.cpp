@@ -50,6 +50,7 @@ int32_t toFixed(double value)
 MovieComposer::MovieComposer(swf::OutputSink& sink, const MovieLayout& layout, const ViewerTemplate* viewer)
     : m_layout(layout)
     , m_viewer(viewer)
+    , m_links(layout.frameOfPage)
 {
     m_stageWidth = std::max(1, layout.pageAreaWidthPixels);
     m_stageHeight = std::max(1, layout.pageAreaHeightPixels);
@@ -173,6 +174,13 @@ void MovieComposer::addPage(ConvertedPage& page)
         if (depth >= simpleViewerDepth)
             throw std::runtime_error("a page with too many texts for one frame");
         swf::writePlaceObject2(tags, {depth++, id, swf::Matrix::translation(x, 0), {}, false});
+    }
+    // The links over it all, as many as the depths below the controls hold: a page that
+    // has more loses its last links rather than its conversion.
+    for (const LinkButtons::Placement& link : m_links.prepare(page.links.links, scale, x, [this] { return takeId(); }, tags)) {
+        if (depth >= simpleViewerDepth)
+            break;
+        swf::writePlaceObject2(tags, {depth++, link.buttonId, link.matrix, {}, false});
     }
     m_depthsUsed = static_cast<uint16_t>(depth - pageDepth);
 

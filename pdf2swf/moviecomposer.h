@@ -1,16 +1,18 @@
 #pragma once
 // Lays the converted pages out as a movie: one frame per page, the page centred at the top of
 // the stage (its picture pieces in one shape, its text as static texts over it, the fonts
-// defined once for the whole movie), optional stop actions, the simple viewer's buttons and
+// defined once for the whole movie), its links as invisible buttons over both, optional stop actions, the simple viewer's buttons and
 // the viewer movie's bar below the pages. Each frame removes the objects of the frame before.
 // Knows the character ids and depths; the bytes are written by the SWF writer. Not
 // thread-safe; pages must arrive in frame order.
 
+#include "linkbuttons.h"
 #include "moviefonts.h"
 #include "moviewriter.h"
 #include "parallelconverter.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 namespace pdf2swf {
@@ -24,6 +26,7 @@ struct MovieLayout {
     double framesPerSecond = 2;
     bool stopEachFrame = false;
     bool simpleViewer = false;
+    std::map<int, uint16_t> frameOfPage; // document page -> the frame that holds it (0-based)
 };
 
 class MovieComposer {
@@ -63,6 +66,7 @@ private:
     size_t m_pagesAdded = 0;
     uint16_t m_depthsUsed = 0; // by the page on the stage
     MovieFonts m_fonts;
+    LinkButtons m_links;
 };
 
 } // namespace pdf2swf

@@ -4,8 +4,10 @@
 // engine's document objects are not thread-safe.
 
 #include "bitmaptags.h"
+#include "pagelinks.h"
 #include "pagetext.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -16,11 +18,19 @@ struct PageSizePoints {
     double height = 0;
 };
 
+// Whole pixels that cover a length in points at a resolution: a partial last row or column
+// is kept, as the reference rasteriser's image sizes do (same expression, same rounding).
+inline int pixelsCovering(double points, double dpi)
+{
+    return static_cast<int>(std::ceil(points * dpi / 72.0));
+}
+
 struct RenderedPage {
     // Pixels 0x??RRGGBB: pages are opaque and the top byte is undefined. Valid until the
     // next call.
     swf::PixelView picture;
     PageText text; // in the picture's pixels; empty when all text is in the picture
+    PageLinks links; // in the picture's pixels
 };
 
 class PageRenderer {

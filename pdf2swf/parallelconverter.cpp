@@ -38,6 +38,7 @@ ConvertedPage ParallelConverter::convert(PageRenderer& renderer, const PageJob& 
     const swf::PixelView& pixels = rendered.picture;
     ConvertedPage page;
     page.text = std::move(rendered.text);
+    page.links = std::move(rendered.links);
     const std::vector<PixelRect> areas = m_textMode == TextMode::Picture
         ? std::vector<PixelRect>{{0, 0, pixels.width, pixels.height}}
         : InkRegions::find(pixels);

@@ -29,6 +29,7 @@ struct PagePiece {
 struct ConvertedPage {
     std::vector<PagePiece> pieces; // none for a page that shows only paper (and text)
     PageText text;                 // positions in picture pixels
+    PageLinks links;               // rectangles in picture pixels
     int displayWidthPixels = 0;    // size on the stage; larger than the picture when its
     int displayHeightPixels = 0;   // resolution had to be lowered
     double displayScale = 1;       // stage pixels per picture pixel

@@ -1,6 +1,7 @@
 #include "splashpagerenderer.h"
 
 #include "converterror.h"
+#include "pagelinkreader.h"
 #include "vectortextdevice.h"
 
 #include <GlobalParams.h>
@@ -24,14 +25,15 @@ namespace pdf2swf {
 
 namespace {
 
-// The engine's complaints while a document opens are summed up by our own one-line error;
-// later ones (damaged page content) become warnings, a limited number of them.
-thread_local bool t_opening = false;
+// The engine's complaints while a document opens are summed up by our own one-line error,
+// those about links by one warning per kind; others (damaged page content) become
+// warnings, a limited number of them.
+thread_local bool t_summarised = false;
 std::atomic<int> g_warningsLeft{20};
 
 void reportEngineMessage(ErrorCategory, Goffset, const char* message)
 {
-    if (t_opening)
+    if (t_summarised)
         return;
     const int left = g_warningsLeft.fetch_sub(1);
     if (left > 0)
@@ -71,7 +73,8 @@ void SplashPageRenderer::initialiseEngine(const std::string& dataDir)
     setErrorCallback(reportEngineMessage);
 }
 
-std::unique_ptr<SplashPageRenderer> SplashPageRenderer::open(const std::string& pdfPath, TextMode mode)
+std::unique_ptr<SplashPageRenderer> SplashPageRenderer::open(const std::string& pdfPath, TextMode mode,
+                                                             const std::optional<std::string>& password)
 {
     // Tell a missing or unreadable file from a broken one before the engine tries.
     const int fd = ::open(pdfPath.c_str(), O_RDONLY | O_CLOEXEC);
@@ -79,13 +82,17 @@ std::unique_ptr<SplashPageRenderer> SplashPageRenderer::open(const std::string& 
         throw ConvertError(pdfPath, std::string("cannot open the PDF file: ") + std::strerror(errno));
     ::close(fd);
 
-    t_opening = true;
-    auto document = std::make_unique<PDFDoc>(std::make_unique<GooString>(pdfPath));
-    t_opening = false;
+    t_summarised = true;
+    std::optional<GooString> key;
+    if (password)
+        key.emplace(*password);
+    auto document = std::make_unique<PDFDoc>(std::make_unique<GooString>(pdfPath), key, key);
+    t_summarised = false;
     if (!document->isOk()) {
         switch (document->getErrorCode()) {
         case errEncrypted:
-            throw ConvertError(pdfPath, "the PDF file is password-protected");
+            // The engine tells no password from a wrong one.
+            throw ConvertError(pdfPath, password ? "wrong password" : "password required (give it with -P)");
         case errOpenFile:
             throw ConvertError(pdfPath, "cannot open the PDF file");
         default:
@@ -144,7 +151,11 @@ std::string SplashPageRenderer::title() const
 
 void SplashPageRenderer::draw(int pageNumber, double dpi)
 {
-    m_document->displayPage(m_device.get(), pageNumber, dpi, dpi, 0, false, true, false);
+    // A slice of the whole covering size: displayPage would round the page to the nearest
+    // pixel and lose a last partial row or column.
+    const PageSizePoints size = pageSize(pageNumber);
+    m_document->displayPageSlice(m_device.get(), pageNumber, dpi, dpi, 0, false, true, false, 0, 0,
+                                 pixelsCovering(size.width, dpi), pixelsCovering(size.height, dpi));
 }
 
 RenderedPage SplashPageRenderer::render(int pageNumber, double dpi)
@@ -171,6 +182,9 @@ RenderedPage SplashPageRenderer::render(int pageNumber, double dpi)
     page.picture.height = bitmap->getHeight();
     page.picture.strideBytes = bitmap->getRowSize();
     page.text = m_device->takeText();
+    t_summarised = true;
+    page.links = readPageLinks(*m_document, pageNumber, dpi);
+    t_summarised = false;
     return page;
 }
 

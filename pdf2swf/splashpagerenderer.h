@@ -8,6 +8,7 @@
 #include "pagerenderer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class PDFDoc;
@@ -23,8 +24,10 @@ public:
     // means the system's data.
     static void initialiseEngine(const std::string& dataDir);
 
-    // Throws ConvertError naming the file and the cause.
-    static std::unique_ptr<SplashPageRenderer> open(const std::string& pdfPath, TextMode mode);
+    // password is tried as the owner and as the user password. Throws ConvertError naming
+    // the file and the cause.
+    static std::unique_ptr<SplashPageRenderer> open(const std::string& pdfPath, TextMode mode,
+                                                    const std::optional<std::string>& password = {});
     ~SplashPageRenderer() override;
 
     int pageCount() const override;

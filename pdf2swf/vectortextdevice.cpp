@@ -1,5 +1,7 @@
 #include "vectortextdevice.h"
 
+#include "substitutefont.h"
+
 #include <GfxFont.h>
 #include <GfxState.h>
 #include <splash/Splash.h>
@@ -102,6 +104,9 @@ void VectorTextDevice::updateCTM(GfxState* state, double m11, double m12, double
 
 void VectorTextDevice::updateFont(GfxState* state)
 {
+    // Before the engine looks the font up, for the picture and the outlines alike.
+    if (const std::shared_ptr<GfxFont>& font = state->getFont())
+        provideSubstitute(*font);
     SplashOutputDev::updateFont(state);
     m_fontStale = true;
 }

@@ -19,6 +19,7 @@ enum : uint8_t {
     actionStringAdd = 0x21,
     actionGetProperty = 0x22,
     actionGotoFrame = 0x81,
+    actionGetUrl = 0x83,
     actionSetTarget = 0x8b,
     actionPush = 0x96,
     actionGotoFrame2 = 0x9f,
@@ -65,6 +66,14 @@ ActionBuilder& ActionBuilder::gotoFrame(uint16_t frameIndex)
 ActionBuilder& ActionBuilder::gotoFrameFromStack()
 {
     return withData(actionGotoFrame2, {0x00}); // no scene bias, PlayFlag 0: stop there
+}
+
+ActionBuilder& ActionBuilder::getUrl(const std::string& url, const std::string& target)
+{
+    ByteSink data;
+    data.string(url);
+    data.string(target);
+    return withData(actionGetUrl, data.data());
 }
 
 ActionBuilder& ActionBuilder::setTarget(const std::string& path)

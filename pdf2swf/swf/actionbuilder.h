@@ -23,6 +23,8 @@ public:
     ActionBuilder& gotoFrame(uint16_t frameIndex);
     // GotoFrame2 with the 1-based frame number taken from the stack; the timeline stops there.
     ActionBuilder& gotoFrameFromStack();
+    // GetURL: opens url in the browser window or frame target ("_blank": a new window).
+    ActionBuilder& getUrl(const std::string& url, const std::string& target);
     // SetTarget: later timeline actions act on the clip at path ("" is the clip itself).
     ActionBuilder& setTarget(const std::string& path);
     ActionBuilder& pushString(const std::string& text);

@@ -42,6 +42,15 @@ TEST(CommandLine, TheThreeApplicationFormsInAnyOrder)
         r = parse({"-B", "/app//swfs/rfxview.swf", "-p", "1-3", "-s", "zoom=600"}, reversed);
         ASSERT_EQ(r.request, CommandLine::Request::Convert) << r.error;
         EXPECT_EQ(r.options.viewerPath, "/app//swfs/rfxview.swf");
+        EXPECT_FALSE(r.options.password);
+
+        // A password taken byte for byte, an empty one included.
+        r = parse({"-P", " pass wörd -o "}, reversed);
+        ASSERT_EQ(r.request, CommandLine::Request::Convert) << r.error;
+        EXPECT_EQ(r.options.password, " pass wörd -o ");
+        r = parse({"-P", ""}, reversed);
+        ASSERT_EQ(r.request, CommandLine::Request::Convert) << r.error;
+        EXPECT_EQ(r.options.password, "");
 
         // The raster-only mode, whichever side of poly2bitmap it stands.
         r = parse({"-s", "rasteronly"}, reversed);
@@ -75,6 +84,7 @@ TEST(CommandLine, HelpVersionAndMistakes)
         {{"a.pdf", "-o", "x.swf", "-p", "0-3"}, "bad page range"},
         {{"a.pdf", "-o", "x.swf", "-p"}, "-p needs"},
         {{"a.pdf", "-o", "x.swf", "-B"}, "-B needs"},
+        {{"a.pdf", "-o", "x.swf", "-P"}, "-P needs"},
     };
     for (const Case& c : cases) {
         const auto r = CommandLine::parse(c.args);

@@ -28,7 +28,7 @@ public:
         if (page % 2 == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         m_pixels.assign(static_cast<size_t>(page), 0xff000000u | static_cast<uint32_t>(page));
-        return {{reinterpret_cast<const uint8_t*>(m_pixels.data()), page, 1, page * 4}, {}};
+        return {{reinterpret_cast<const uint8_t*>(m_pixels.data()), page, 1, page * 4}, {}, {}};
     }
 
 private:

@@ -32,6 +32,7 @@ struct PlayerCase {
     int dpi;
     std::string switches; // blank-separated
     bool checkTiles;      // the simple viewer's buttons lie over the page
+    bool minchoReference = false; // pdftoppm draws a copy that names the installed mincho face
 };
 
 const PlayerCase cases[] = {
@@ -40,7 +41,7 @@ const PlayerCase cases[] = {
     {"Landscape", "refcard-a4.pdf", 1, 72, "", true},
     {"ChineseHorizontal", "upzhfandolfonts-test.pdf", 1, 72, "", true},
     {"ChineseVertical", "upzhfandolfonts-test.pdf", 2, 100, "", true},
-    {"JapaneseVerticalNotEmbedded", "test-jlreq.pdf", 1, 72, "", true},
+    {"JapaneseVerticalNotEmbedded", "test-jlreq.pdf", 1, 72, "", true, true},
     {"ImageWithLabel", "Dongguan.pdf", 1, 150, "", true},
     {"OutlinesOnly", "TeXoutline.pdf", 1, 72, "", true},
     {"InTheViewer", "shared-mime-info-spec.pdf", 2, 72, "-B <viewer>", true},
@@ -71,13 +72,19 @@ std::string playerProblem()
     return {};
 }
 
-std::string caseArgument(const PlayerCase& c)
+// One case for a comparison script; a case that needs the mincho reference gets it made in
+// the folder.
+std::string caseArgument(const PlayerCase& c, const std::string& folder)
 {
     std::string switches = c.switches;
     if (const size_t at = switches.find("<viewer>"); at != std::string::npos)
         switches.replace(at, 8, ToolRunner::viewerPath());
+    std::string reference;
+    if (c.minchoReference)
+        reference = ",reference="
+            + ToolRunner::fixtureRenamed("test-jlreq.pdf", "Ryumin-Light", "IPAMincho-Light", folder + "/mincho.pdf");
     return "name=" + std::string(c.name) + ",pdf=" + ToolRunner::fixture(c.pdf) + ",page=" + std::to_string(c.page)
-        + ",dpi=" + std::to_string(c.dpi) + (switches.empty() ? "" : ",args=" + switches);
+        + ",dpi=" + std::to_string(c.dpi) + (switches.empty() ? "" : ",args=" + switches) + reference;
 }
 
 // Runs one of the comparison scripts on the cases (one browser session for all: the player
@@ -135,7 +142,7 @@ TEST(PlayerFrames, FrameOneMatchesTheRasterisedPage)
     TemporaryFolder folder;
     std::vector<std::string> arguments;
     for (const PlayerCase& c : cases)
-        arguments.push_back(caseArgument(c));
+        arguments.push_back(caseArgument(c, folder.path()));
     std::string output;
     const std::map<std::string, Measured> results = measure("frame-compare.mjs", arguments, folder.path(), output);
     for (const PlayerCase& c : cases)
@@ -160,10 +167,10 @@ TEST(WebPages, PlayTheMovieAsThePdfShowsIt)
         {{"Simple viewer", "shared-mime-info-spec.pdf", 3, 72, "-s simpleviewer -t", false}, true, 789},
         {{"Viewer", "shared-mime-info-spec.pdf", 2, 72, "-B <viewer>", true}, true, 789 + 32},
     };
+    TemporaryFolder folder;
     std::vector<std::string> arguments;
     for (const auto& p : pages)
-        arguments.push_back(caseArgument(p.movie) + (p.turnsByKey ? ",key=ArrowRight" : ""));
-    TemporaryFolder folder;
+        arguments.push_back(caseArgument(p.movie, folder.path()) + (p.turnsByKey ? ",key=ArrowRight" : ""));
     std::string output;
     const std::map<std::string, Measured> results = measure("webpage-compare.mjs", arguments, folder.path(), output);
     for (const auto& p : pages) {
@@ -187,6 +194,44 @@ TEST(WebPages, PlayTheMovieAsThePdfShowsIt)
     ASSERT_TRUE(results.count("fromDisk.hint")) << output;
     EXPECT_NE(results.at("fromDisk.hint").line.find("python3 -m http.server"), std::string::npos) << output;
     EXPECT_EQ(results.at("fromDisk.players").line, "fromDisk.players=0");
+}
+
+// A click on a contents entry of a real manual shows the entry's page, in a movie that stops
+// on every frame and in the viewer movie: the page shown differs from pdftoppm's rendering of
+// the target page as little as frame 1 does from its page, and from the contents page by far
+// more; the viewer's page counter follows.
+TEST(PlayerLinks, AContentsEntryShowsItsPage)
+{
+    const std::string problem = playerProblem();
+    if (!problem.empty())
+        SKIP_FOR_MISSING_TOOL("no real player to check with: " << problem);
+    TemporaryFolder folder;
+    const ToolResult r = ToolRunner::runCaptured({"node", std::string(PDF2SWF_PLAYER_DIR) + "/link-click.mjs", ToolRunner::toolPath(),
+                                                  ToolRunner::viewerPath(), ToolRunner::fixture("libtasn1.pdf"), "3-12", folder.path()});
+    for (const char* kind : {"stopping", "viewer"}) {
+        SCOPED_TRACE(kind);
+        const size_t at = r.out.find(std::string(kind) + "=");
+        ASSERT_NE(at, std::string::npos) << r.out << r.err;
+        std::istringstream fields(r.out.substr(at + std::string(kind).size() + 1));
+        double shown = -1, contents = -1;
+        std::string field;
+        fields >> shown >> field;
+        ASSERT_EQ(field.rfind("contents=", 0), 0u) << r.out;
+        contents = std::stod(field.substr(9));
+        EXPECT_LE(shown, maxMeanDifference) << r.out;
+        EXPECT_GT(contents, 2 * maxMeanDifference) << r.out;
+    }
+    // The viewer's counter follows the click: it reads as after turning there with the
+    // viewer's own control (the same picture), not as before (one digit differs: about 7).
+    const size_t at = r.out.find("counter=");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    std::istringstream fields(r.out.substr(at + 8));
+    double sameAsTurned = -1;
+    std::string before;
+    fields >> sameAsTurned >> before;
+    EXPECT_LE(sameAsTurned, 1.0) << r.out;
+    ASSERT_EQ(before.rfind("counterBefore=", 0), 0u) << r.out;
+    EXPECT_GT(std::stod(before.substr(14)), 3.0) << r.out;
 }
 
 } // namespace

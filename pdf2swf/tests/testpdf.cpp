@@ -6,9 +6,9 @@
 #include <sstream>
 
 void TestPdf::addPage(double widthPoints, double heightPoints, const std::string& content, Image image, int rotate,
-                      std::string resources)
+                      std::string resources, std::string pageEntries)
 {
-    m_pages.push_back({widthPoints, heightPoints, content, std::move(image), rotate, std::move(resources)});
+    m_pages.push_back({widthPoints, heightPoints, content, std::move(image), rotate, std::move(resources), std::move(pageEntries)});
 }
 
 int TestPdf::addObject(std::string body)
@@ -40,17 +40,20 @@ std::string TestPdf::bytes() const
 {
     std::string out = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
     std::vector<size_t> offsets;
-    auto object = [&](const std::string& body) {
-        offsets.push_back(out.size());
-        out += std::to_string(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
-    };
     // 1: catalog, 2: page tree, then the added objects, then per page: page, content, image
     const int pageCount = static_cast<int>(m_pages.size());
     const int firstPage = 3 + static_cast<int>(m_objects.size());
+    auto object = [&](std::string body) {
+        for (int i = 0; i < pageCount; ++i)
+            for (size_t at; (at = body.find(pageRef(i))) != std::string::npos;)
+                body.replace(at, pageRef(i).size(), std::to_string(firstPage + 3 * i) + " 0 R");
+        offsets.push_back(out.size());
+        out += std::to_string(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
+    };
     std::string kids;
     for (int i = 0; i < pageCount; ++i)
         kids += std::to_string(firstPage + 3 * i) + " 0 R ";
-    object("<< /Type /Catalog /Pages 2 0 R >>");
+    object("<< /Type /Catalog /Pages 2 0 R " + m_catalogEntries + " >>");
     object("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pageCount) + " >>");
     for (const std::string& body : m_objects)
         object(body);
@@ -61,7 +64,7 @@ std::string TestPdf::bytes() const
         std::ostringstream page;
         page << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " << p.width << ' ' << p.height << "] /Rotate " << p.rotate
              << " /Contents " << contentId << " 0 R /Resources << /XObject << /Im0 " << imageId << " 0 R >> " << p.resources
-             << " >> >>";
+             << " >> " << p.entries << " >>";
         object(page.str());
         object(stream("", p.content));
         const Image& img = p.image.width > 0 ? p.image : Image{1, 1, {255, 255, 255}};

@@ -19,8 +19,13 @@ public:
 
     // content draws in PDF points; the image, when given, is painted by "/Im0 Do". resources
     // are further entries of the page's resource dictionary ("/Font << /F1 5 0 R >>").
+    // pageEntries are further entries of the page dictionary ("/Annots [...]").
     void addPage(double widthPoints, double heightPoints, const std::string& content, Image image = {}, int rotate = 0,
-                 std::string resources = {});
+                 std::string resources = {}, std::string pageEntries = {});
+    // Further entries of the catalog ("/Dests << ... >>").
+    void setCatalogEntries(std::string entries) { m_catalogEntries = std::move(entries); }
+    // Stands for a reference to the page object of page index (0-based) in entries and objects.
+    static std::string pageRef(int pageIndex) { return "@page" + std::to_string(pageIndex) + "@"; }
     // An indirect object (dictionary, or stream made by stream()); returns its object number.
     int addObject(std::string body);
     // The document information dictionary (the metadata), e.g. "<< /Title (Report) >>".
@@ -46,7 +51,9 @@ private:
         Image image;
         int rotate;
         std::string resources;
+        std::string entries;
     };
+    std::string m_catalogEntries;
     std::vector<Page> m_pages;
     std::vector<std::string> m_objects;
     std::string m_info;

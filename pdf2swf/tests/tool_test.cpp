@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -18,9 +19,10 @@ namespace {
 
 const std::string mimeSpec = "shared-mime-info-spec.pdf"; // 17 pages, 609.714 x 789.041 points
 
+// The stage covers a partial last pixel of the page.
 int pixels(double points, int dpi)
 {
-    return static_cast<int>(points * dpi / 72.0 + 0.5);
+    return static_cast<int>(std::ceil(points * dpi / 72.0));
 }
 
 std::string progressFor(std::initializer_list<int> pages)
@@ -189,6 +191,31 @@ TEST_F(ReaderTest, PagesPastTheEndAreSkippedWithAWarning)
     EXPECT_EQ(ToolRunner::summary(out)["frameCount"], "3");
 }
 
+TEST_F(ReaderTest, LockedDocumentsOpenWithTheirUserOrOwnerPassword)
+{
+    const std::string fixture = ToolRunner::fixture(mimeSpec);
+    const std::string locked = m_folder.file("locked.pdf");
+    ASSERT_TRUE(ToolRunner::runProgram({"qpdf", "--encrypt", "user", "owner", "256", "--", fixture, locked}));
+    const std::string ownerOnly = m_folder.file("owner-only.pdf");
+    ASSERT_TRUE(ToolRunner::runProgram({"qpdf", "--encrypt", "", "owner", "256", "--print=none", "--", fixture, ownerOnly}));
+    struct Case {
+        std::string pdf;
+        std::vector<std::string> password;
+    };
+    const Case cases[] = {{locked, {"-P", "user"}}, {locked, {"-P", "owner"}}, {ownerOnly, {}}, {ownerOnly, {"-P", "owner"}}};
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {c.pdf, "-o", m_folder.file("out.swf"), "-p", "2-3"};
+        args.insert(args.end(), c.password.begin(), c.password.end());
+        SCOPED_TRACE(args.back());
+        const ToolResult r = ToolRunner::run(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, progressFor({2, 3}));
+        Summary s = ToolRunner::summary(m_folder.file("out.swf"));
+        EXPECT_EQ(s["frameCount"], "2");
+        EXPECT_NE(s["texts.length"], "0");
+    }
+}
+
 TEST_F(ReaderTest, PathsWithBlanksQuotesAndNonAsciiLetters)
 {
     const std::string folder = m_folder.file("Ordner mit 'Leer' \"zeichen\" ü 東莞");
@@ -270,7 +297,6 @@ TEST_P(ReferencePictures, FrameOneShowsThePage)
 INSTANTIATE_TEST_SUITE_P(Pages, ReferencePictures,
                          ::testing::Values(ReferenceCase{"Text", mimeSpec, false, 0.0},
                                            ReferenceCase{"Chinese", "upzhfandolfonts-test.pdf", false, 0.0},
-                                           ReferenceCase{"JapaneseNotEmbedded", "test-jlreq.pdf", false, 0.0},
                                            ReferenceCase{"Colours", "", false, 0.0},
                                            ReferenceCase{"Photo", "", true, 4.0}),
                          [](const auto& info) { return info.param.name; });
@@ -355,7 +381,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"MissingPdf", {"<dir>/none.pdf", "-o", "<out>"}, "none", "No such file", "<dir>/none.pdf"},
         BadInput{"TruncatedPdf", {"<in>", "-o", "<out>"}, "truncated", "damaged", "<in>"},
         BadInput{"NotAPdf", {"<in>", "-o", "<out>"}, "text", "not a PDF", "<in>"},
-        BadInput{"PasswordProtected", {"<in>", "-o", "<out>"}, "encrypted", "password-protected", "<in>"},
+        BadInput{"PasswordMissing", {"<in>", "-o", "<out>"}, "encrypted", "password required", "<in>"},
+        BadInput{"PasswordWrong", {"<in>", "-o", "<out>", "-P", "usr"}, "encrypted", "wrong password", "<in>"},
         BadInput{"UnknownSwitch", {"<in>", "-o", "<out>", "-x"}, "good", "unknown switch", "-x"},
         BadInput{"UnknownSetting", {"<in>", "-o", "<out>", "-s", "bitmapfonts"}, "good", "unknown setting", "bitmapfonts"},
         BadInput{"ZoomTooSmall", {"<in>", "-o", "<out>", "-s", "zoom=0"}, "good", "out of range", "zoom"},

@@ -197,6 +197,20 @@ bool ToolRunner::runProgram(const std::vector<std::string>& arguments)
     return runCaptured(arguments).exitCode == 0;
 }
 
+std::string ToolRunner::fixtureRenamed(const std::string& name, const std::string& from, const std::string& to,
+                                       const std::string& copyPath)
+{
+    std::string bytes = readFile(fixture(name));
+    for (size_t at = 0; (at = bytes.find(from, at)) != std::string::npos; at += to.size())
+        bytes.replace(at, from.size(), to);
+    const std::string moved = copyPath + ".moved";
+    writeFile(moved, bytes);
+    // qpdf rebuilds the table of the moved objects and says so in warnings (exit status 3).
+    const ToolResult r = runCaptured({"qpdf", moved, copyPath});
+    std::filesystem::remove(moved);
+    return (r.exitCode == 0 || r.exitCode == 3) && fileExists(copyPath) ? copyPath : std::string();
+}
+
 ToolResult ToolRunner::runCaptured(const std::vector<std::string>& arguments)
 {
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());

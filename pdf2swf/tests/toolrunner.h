@@ -37,6 +37,12 @@ public:
     // "path=value" lines of the reader's summary; "error" holds its complaint if it failed.
     static std::map<std::string, std::string> summary(const std::string& moviePath);
 
+    // A copy of a fixture with every occurrence of a name replaced (a font's, so that the
+    // reference rasteriser can be told which face to draw it with), written through qpdf so
+    // that its cross-reference table is right again. Empty when qpdf failed.
+    static std::string fixtureRenamed(const std::string& name, const std::string& from, const std::string& to,
+                                      const std::string& copyPath);
+
     // Runs a helper program (pdftoppm, qpdf); true on exit status 0.
     static bool runProgram(const std::vector<std::string>& arguments);
     // The same, with its output.

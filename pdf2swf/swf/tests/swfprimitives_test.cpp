@@ -140,7 +140,7 @@ TEST(ByteSink, LittleEndianFieldsStringsAndPatches)
 TEST(Actions, RecordsWithAndWithoutData)
 {
     swf::ActionBuilder a;
-    a.stop().gotoFrame(3).pushString("a").pushInteger(-2).setTarget("_root").gotoFrameFromStack();
+    a.stop().gotoFrame(3).pushString("a").pushInteger(-2).setTarget("_root").gotoFrameFromStack().getUrl("h:x", "_b");
     EXPECT_EQ(hex(a.bytes()),
               "07 "                         // Stop
               "81 02 00 03 00 "             // GotoFrame 3
@@ -148,6 +148,7 @@ TEST(Actions, RecordsWithAndWithoutData)
               "96 05 00 07 fe ff ff ff "    // Push integer -2
               "8b 06 00 5f 72 6f 6f 74 00 " // SetTarget "_root"
               "9f 01 00 00 "                // GotoFrame2, stop there
+              "83 07 00 68 3a 78 00 5f 62 00 " // GetURL "h:x" in window "_b"
               "00");                        // ActionEndFlag
 }
 

@@ -1,5 +1,14 @@
 // Pictures compared the way a person would judge them: what a player shows against the page as
-// pdftoppm renders it. See frame-compare.mjs for the metric.
+// pdftoppm renders it.
+//
+// Metric: both pictures are smoothed with a 3x3 box blur (so that anti-aliasing and sub-pixel
+// placement of edges count little, while a glyph out of place, mis-scaled or missing counts in
+// full), then the mean absolute difference per colour channel is taken, in 0-255 units, over
+// the inked area: the pixels that are not white (below 250 in some channel) in either
+// smoothed picture. Pages with little ink thus count as much as full ones. A glyph or
+// picture missing in a corner hardly moves a page's mean, so the worst 16x16 tile (the mean
+// over its pixels, tiles with ink only) comes with it. For scale: shifted() moves a picture
+// by one pixel.
 import { execFileSync } from "node:child_process";
 
 // Binary PPM (P6) as written by ImageMagick: { width, height, rgb }.
@@ -106,8 +115,7 @@ export function referencePage(pdf, pageNumber, dpi, base) {
 // reference, as one line: "<name>=<difference> tile=<worst tile> at=<its x,y> shifted=<difference
 // of the moved reference> size=<width>x<height>".
 export function comparisonLine(name, shot, region, reference) {
-  // The tool rounds the page size to whole pixels, pdftoppm may take one more: compare the
-  // common area.
+  // Both cover a partial last pixel of the page; compare the common area all the same.
   const width = Math.min(region.w, reference.width), height = Math.min(region.h, reference.height);
   const shown = picture(shot, { x: region.x, y: region.y, w: width, h: height });
   const d = blurredDifference(shown, reference);

@@ -6,7 +6,7 @@
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { launchBrowser, openMovie, startServer } from "./rufflestage.mjs";
+import { clickAt, launchBrowser, openMovie, startServer } from "./rufflestage.mjs";
 
 const [tool, viewer, pdf, outDir] = process.argv.slice(2);
 fs.mkdirSync(outDir, { recursive: true });
@@ -85,19 +85,11 @@ for (const [name, movie] of Object.entries(movies)) {
     if (name === "simpleviewer") {
       // The next button sits at the right edge, half-way down the page.
       const x = w - 4 - 16, y = pageHeight / 2;
-      await page.mouse.move(x, y);
-      await page.waitForTimeout(300);
-      await page.mouse.down();
-      await page.waitForTimeout(100);
-      await page.mouse.up();
+      await clickAt(page, x, y);
     } else {
       // The viewer bar is centred below the page; "next" is the third button.
       const x = (w - 320) / 2 + 248 + 14, y = pageHeight + 16;
-      await page.mouse.move(x, y);
-      await page.waitForTimeout(300);
-      await page.mouse.down();
-      await page.waitForTimeout(100);
-      await page.mouse.up();
+      await clickAt(page, x, y);
     }
     await page.waitForTimeout(1500);
     const frame2 = path.join(outDir, `${name}-after-next.png`);
@@ -111,11 +103,7 @@ for (const [name, movie] of Object.entries(movies)) {
       expectedPage = 1;
     } else {
       // "last" is the fourth button of the bar.
-      await page.mouse.move((w - 320) / 2 + 284 + 14, pageHeight + 16);
-      await page.waitForTimeout(300);
-      await page.mouse.down();
-      await page.waitForTimeout(100);
-      await page.mouse.up();
+      await clickAt(page, (w - 320) / 2 + 284 + 14, pageHeight + 16);
       expectedPage = 3;
     }
     await page.waitForTimeout(1500);

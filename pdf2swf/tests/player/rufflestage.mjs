@@ -116,3 +116,13 @@ export function parseCase(text) {
   c.page = Number(c.page);
   return c;
 }
+
+// A click as a user makes it: the pointer moves there, waits for the player to see it over
+// the button, then presses and releases.
+export async function clickAt(page, x, y) {
+  await page.mouse.move(x, y);
+  await page.waitForTimeout(300);
+  await page.mouse.down();
+  await page.waitForTimeout(100);
+  await page.mouse.up();
+}

@@ -1,6 +1,7 @@
 // Reads a movie with an independent parser (swf-parser) and prints a JSON summary of it:
 // header, tag counts, per-frame scripts, buttons, bitmaps, clips, embedded fonts and static
-// texts. Problems the parser does not report itself (bitmap data of the wrong size, characters
+// texts, and per frame the links: the buttons placed on it, each with the rectangle its hit
+// area covers on the stage (pixels) and its click action. Problems the parser does not report itself (bitmap data of the wrong size, characters
 // used before they are defined, colours not premultiplied, open glyph contours, code tables
 // out of order, texts that name missing fonts or glyphs, objects left on the stage from the
 // frame before) are listed under "problems".
@@ -14,7 +15,7 @@ import { TagType } from "swf-types/tags/_type";
 
 const ACTION_NAMES = {
   0x04: "nextFrame", 0x05: "previousFrame", 0x06: "play", 0x07: "stop", 0x1c: "getVariable",
-  0x1d: "setVariable", 0x21: "stringAdd", 0x22: "getProperty", 0x81: "gotoFrame", 0x8b: "setTarget",
+  0x1d: "setVariable", 0x21: "stringAdd", 0x22: "getProperty", 0x81: "gotoFrame", 0x83: "getURL", 0x8b: "setTarget",
   0x96: "push", 0x9f: "gotoFrame2",
 };
 
@@ -34,6 +35,10 @@ function decodeActions(bytes) {
     const name = ACTION_NAMES[code] ?? `0x${code.toString(16)}`;
     if (code === 0x8b) out.push(`${name}(${JSON.stringify(cString(data, 0))})`);
     else if (code === 0x81) out.push(`${name}(${data[0] | (data[1] << 8)})`);
+    else if (code === 0x83) {
+      const url = cString(data, 0);
+      out.push(`${name}(${JSON.stringify(url)},${JSON.stringify(cString(data, Buffer.byteLength(url) + 1))})`);
+    }
     else if (code === 0x9f) out.push(`${name}(play=${data[0] & 1})`);
     else if (code === 0x96) out.push(`${name}(${describePush(data)})`);
     else out.push(name);
@@ -154,9 +159,39 @@ function flatten(value, path, out) {
   return out;
 }
 
-function summariseTimeline(tags, defined, problems, where, fonts = new Map()) {
+// Shape bounds and buttons by id, for the rectangles of placed buttons.
+function collectButtons(tags) {
+  const shapes = new Map();
+  const buttons = new Map();
+  for (const tag of tags) {
+    if (tag.type === TagType.DefineShape) shapes.set(tag.id, tag.bounds);
+    else if (tag.type === TagType.DefineButton) buttons.set(tag.id, tag);
+  }
+  return { shapes, buttons };
+}
+
+const fixed = (f) => (f?.epsilons ?? 65536) / 65536;
+
+// The stage rectangle (pixels) of a placed button's hit area and its click action. Only
+// scaling and translation are taken into account: the converter places links upright.
+function linkOf(button, matrix, known) {
+  const hit = button.records.find((r) => r.stateHitTest);
+  const bounds = hit && known.shapes.get(hit.characterId);
+  if (!bounds) return { action: "no hit area" };
+  const sx = fixed(matrix?.scaleX) * fixed(hit.matrix?.scaleX), sy = fixed(matrix?.scaleY) * fixed(hit.matrix?.scaleY);
+  const x = (matrix?.translateX ?? 0) + (hit.matrix?.translateX ?? 0) * fixed(matrix?.scaleX);
+  const y = (matrix?.translateY ?? 0) + (hit.matrix?.translateY ?? 0) * fixed(matrix?.scaleY);
+  const click = button.actions.find((a) => a.conditions?.overDownToOverUp);
+  return {
+    left: (x + bounds.xMin * sx) / 20, top: (y + bounds.yMin * sy) / 20,
+    right: (x + bounds.xMax * sx) / 20, bottom: (y + bounds.yMax * sy) / 20,
+    action: click ? decodeActions(click.actions).join(" ") : "",
+  };
+}
+
+function summariseTimeline(tags, defined, problems, where, fonts = new Map(), known = collectButtons(tags)) {
   const frames = [];
-  let frame = { actions: [], placed: [] };
+  let frame = { actions: [], placed: [], links: [] };
   const counts = {};
   const onStage = new Map(); // depth -> character id
   for (const tag of tags) {
@@ -175,6 +210,8 @@ function summariseTimeline(tags, defined, problems, where, fonts = new Map()) {
           onStage.set(tag.depth, tag.characterId);
           frame.placed.push({ depth: tag.depth, characterId: tag.characterId, name: tag.name,
                               x: tag.matrix?.translateX ?? 0, y: tag.matrix?.translateY ?? 0 });
+          const button = known.buttons.get(tag.characterId);
+          if (button && !tag.name) frame.links.push(linkOf(button, tag.matrix, known));
         }
         break;
       case TagType.RemoveObject:
@@ -207,7 +244,7 @@ function summariseTimeline(tags, defined, problems, where, fonts = new Map()) {
       case TagType.ShowFrame:
         frame.onStage = [...onStage.values()];
         frames.push(frame);
-        frame = { actions: [], placed: [] };
+        frame = { actions: [], placed: [], links: [] };
         break;
     }
   }
@@ -281,6 +318,7 @@ function main() {
       actions: f.actions,
       placed: f.placed,
       onStage: f.onStage,
+      links: f.links,
     })),
     bitmaps,
     buttons,
