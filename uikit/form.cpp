@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -97,6 +98,17 @@ void Form::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // As a dialog's Escape: the same as the window's close command.
+    if (m_loop && event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        setModalResult(ModalResult::Cancel);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::showEvent(QShowEvent* event)
