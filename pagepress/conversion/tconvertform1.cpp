@@ -50,6 +50,8 @@ TConvertForm1::TConvertForm1(QWidget* owner, const QString& outputFolder, std::v
     // The caption sizes itself: the font may be wider than the one the layout was made with.
     skin::StyleTitleLabel(lblTitle, 13);
     lblTitle->adjustSize();
+    // Screen readers name the window by its title, the text its caption shows.
+    setWindowTitle(lblTitle->text());
 
     // The skin sizes the form; fuchsia is cut out of it.
     ssSkinForm1->SetColor(QColor(255, 0, 255));

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -93,6 +94,22 @@ TEST_F(AboutBox, BothButtonsCloseIt)
         EXPECT_TRUE(enabled(actions().AboutAct));
         EXPECT_TRUE(window().isVisible());
     }
+}
+
+TEST_F(AboutBox, EscapeClosesItLikeTheCloseMark)
+{
+    ModalResult ended = ModalResult::None;
+    openAbout([&](TAboutForm& box) {
+        QObject::connect(&box, &uikit::Form::modalResultChanged, &box, [&](ModalResult result) {
+            if (result != ModalResult::None)
+                ended = result;
+        });
+        QTest::keyClick(&box, Qt::Key_Escape);
+        // A box that ignored the key is closed otherwise, so that the test ends.
+        QTimer::singleShot(2000, &box, [&box] { box.setModalResult(ModalResult::Ok); });
+    });
+    EXPECT_EQ(ended, ModalResult::Cancel);
+    EXPECT_TRUE(enabled(actions().AboutAct));
 }
 
 TEST_F(AboutBox, EmptyVersionLeavesTheLabelEmpty)
