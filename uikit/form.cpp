@@ -102,10 +102,11 @@ void Form::closeEvent(QCloseEvent* event)
 
 void Form::keyPressEvent(QKeyEvent* event)
 {
-    // As a dialog's Escape: the same as the window's close command.
+    // As a dialog's Escape: the window's close command, so that a form which gives that
+    // command its own meaning gives it to Escape too.
     if (m_loop && event->matches(QKeySequence::Cancel)) {
         event->accept();
-        setModalResult(ModalResult::Cancel);
+        close();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -8,6 +8,7 @@
 #include "pagepress/skin/tssskinbutton.h"
 #include "pagepress/skin/tssskinform.h"
 #include "uikit/messageservice.h"
+#include "uikit/readingorder.h"
 #include "uikit/shellservice.h"
 
 #include <QLabel>
@@ -61,6 +62,8 @@ TConvertForm1::TConvertForm1(QWidget* owner, const QString& outputFolder, std::v
     ssSBStop->SetModalResult(uikit::ModalResult::Cancel);
     ssSBClose->move(skin::layout::convert::CloseButton.topLeft());
     ssSBClose->SetModalResult(uikit::ModalResult::Cancel);
+    uikit::setReadingTabOrder(this);
+    ssSBStop->setFocus();
 
     Thread->OutputFolder = outputFolder;
     Thread->Documents = std::move(documents);

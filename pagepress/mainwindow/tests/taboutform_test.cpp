@@ -112,6 +112,28 @@ TEST_F(AboutBox, EscapeClosesItLikeTheCloseMark)
     EXPECT_TRUE(enabled(actions().AboutAct));
 }
 
+TEST_F(AboutBox, TabReachesTheLinksAndReturnOpensTheFocusedOne)
+{
+    QStringList visited;
+    openAbout([&](TAboutForm& box) {
+        box.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        for (int step = 0; step < 4; ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            if (!focused)
+                break;
+            visited.append(focused->objectName());
+            if (focused == box.lblHome())
+                QTest::keyClick(focused, Qt::Key_Return);
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        box.setModalResult(ModalResult::Ok);
+    });
+    // OK first, then in reading order: the close mark, the two links.
+    EXPECT_EQ(visited, (QStringList{"ssSBOk", "ssSBClose", "lblSupport", "lblHome"}));
+    EXPECT_EQ(m_shell.opened(), QStringList{"https://home.example/converter"});
+}
+
 TEST_F(AboutBox, EmptyVersionLeavesTheLabelEmpty)
 {
     m_context.Version.clear();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -212,6 +213,25 @@ TEST_F(AddingDialog, AnsweringNoLeavesTheRunGoing)
     EXPECT_EQ(m_messages.texts(), QStringList{"Are you sure to stop adding files."});
     const std::vector<AddedDocument> documents = dialog.TakeResults();
     EXPECT_EQ(names(documents), (QStringList{"1.pdf", "2.pdf", "3.pdf"}));
+}
+
+TEST_F(AddingDialog, EscapeAsksLikeTheCloseMark)
+{
+    m_engine.holdOpens();
+    TAddFileTipForm dialog;
+    dialog.SetFiles({"/1.pdf", "/2.pdf"}, ReportFailures::Yes);
+    pollUntil([&] {
+        if (m_engine.waitingOpens() == 0)
+            return false;
+        m_messages.queueAnswer(MessageAnswer::No);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        m_engine.releaseOpens();
+        return true;
+    });
+
+    EXPECT_EQ(dialog.showModal(), ModalResult::Ok);
+    EXPECT_EQ(m_messages.texts(), QStringList{"Are you sure to stop adding files."});
+    EXPECT_EQ(names(dialog.TakeResults()), (QStringList{"1.pdf", "2.pdf"}));
 }
 
 TEST_F(AddingDialog, RunEndingUnderTheCancelQuestionStillEndsCancelledOnYes)
