@@ -197,41 +197,31 @@ TEST_F(AddingDialog, FailedOpenOfTheFileInHandIsNotReportedAfterCancel)
 
 TEST_F(AddingDialog, AnsweringNoLeavesTheRunGoing)
 {
-    m_engine.holdOpens();
-    TAddFileTipForm dialog;
-    dialog.SetFiles({"/1.pdf", "/2.pdf", "/3.pdf"}, ReportFailures::Yes);
-    pollUntil([&] {
-        if (m_engine.waitingOpens() == 0)
-            return false;
-        m_messages.queueAnswer(MessageAnswer::No);
-        dialog.btnCloseClick(); // the close mark asks the same question while the run goes on
-        m_engine.releaseOpens();
-        return true;
-    });
+    // The close mark and Escape ask the same question while the run goes on.
+    const std::pair<const char*, std::function<void(TAddFileTipForm&)>> ways[] = {
+        {"close mark", [](TAddFileTipForm& d) { d.btnCloseClick(); }},
+        {"Escape", [](TAddFileTipForm& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+    };
+    for (const auto& [how, ask] : ways) {
+        SCOPED_TRACE(how);
+        m_messages.clear();
+        m_engine.holdOpens();
+        TAddFileTipForm dialog;
+        dialog.SetFiles({"/1.pdf", "/2.pdf", "/3.pdf"}, ReportFailures::Yes);
+        pollUntil([&] {
+            if (m_engine.waitingOpens() == 0)
+                return false;
+            m_messages.queueAnswer(MessageAnswer::No);
+            ask(dialog);
+            m_engine.releaseOpens();
+            return true;
+        });
 
-    EXPECT_EQ(dialog.showModal(), ModalResult::Ok);
-    EXPECT_EQ(m_messages.texts(), QStringList{"Are you sure to stop adding files."});
-    const std::vector<AddedDocument> documents = dialog.TakeResults();
-    EXPECT_EQ(names(documents), (QStringList{"1.pdf", "2.pdf", "3.pdf"}));
-}
-
-TEST_F(AddingDialog, EscapeAsksLikeTheCloseMark)
-{
-    m_engine.holdOpens();
-    TAddFileTipForm dialog;
-    dialog.SetFiles({"/1.pdf", "/2.pdf"}, ReportFailures::Yes);
-    pollUntil([&] {
-        if (m_engine.waitingOpens() == 0)
-            return false;
-        m_messages.queueAnswer(MessageAnswer::No);
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        m_engine.releaseOpens();
-        return true;
-    });
-
-    EXPECT_EQ(dialog.showModal(), ModalResult::Ok);
-    EXPECT_EQ(m_messages.texts(), QStringList{"Are you sure to stop adding files."});
-    EXPECT_EQ(names(dialog.TakeResults()), (QStringList{"1.pdf", "2.pdf"}));
+        EXPECT_EQ(dialog.showModal(), ModalResult::Ok);
+        EXPECT_EQ(m_messages.texts(), QStringList{"Are you sure to stop adding files."});
+        const std::vector<AddedDocument> documents = dialog.TakeResults();
+        EXPECT_EQ(names(documents), (QStringList{"1.pdf", "2.pdf", "3.pdf"}));
+    }
 }
 
 TEST_F(AddingDialog, RunEndingUnderTheCancelQuestionStillEndsCancelledOnYes)
