@@ -14,6 +14,7 @@
 #include "pagepress/mainwindow/filelistview.h"
 #include "pagepress/mainwindow/folderscan.h"
 #include "pagepress/mainwindow/languagesupportfile.h"
+#include "pagepress/mainwindow/mainwindowaccessibility.h"
 #include "pagepress/mainwindow/mainwindowkeys.h"
 #include "pagepress/mainwindow/mainwindowmenus.h"
 #include "pagepress/mainwindow/optionspanel.h"
@@ -29,6 +30,7 @@
 #include "uikit/readingorder.h"
 #include "uikit/shellservice.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -60,6 +62,13 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+QAccessibleInterface* mainWindowAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* window = qobject_cast<TConverterForm1*>(object))
+        return CreateMainWindowAccessible(window);
+    return nullptr;
+}
+
 QStringList localFilesOf(const QMimeData* data)
 {
     QStringList names;
@@ -77,6 +86,11 @@ TConverterForm1::TConverterForm1(QWidget* parent)
     , m_actionList(new uikit::ActionList(this))
     , m_actions(CreateMainWindowActions(*m_actionList))
 {
+    static const bool accessibilityInstalled = [] {
+        QAccessible::installFactory(mainWindowAccessibleFactory);
+        return true;
+    }();
+    (void)accessibilityInstalled;
     setObjectName(QStringLiteral("ConverterForm1"));
     createControls();
     createMenus();

@@ -193,10 +193,17 @@ TEST_F(Keyboard, MenuKeyAndShiftF10OpenTheListsMenuWithNamedEntries)
             const QRect row = list().visualRect(list().currentIndex());
             const QPoint rowOnScreen = list().viewport()->mapToGlobal(row.center());
             EXPECT_NEAR(popup->y(), rowOnScreen.y(), 2);
-            EXPECT_EQ(entryNames(QAccessible::queryAccessibleInterface(popup)),
-                      (QStringList{"Add File", "Add Folder", "Delete", "Clear All", "Check All", "Uncheck All",
-                                   "Select All"}));
+            // In the tree as the window's last child.
+            QAccessibleInterface* windowNode = QAccessible::queryAccessibleInterface(&window());
+            QAccessibleInterface* menu = windowNode->child(windowNode->childCount() - 1);
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->object(), popup);
+            EXPECT_EQ(windowNode->indexOfChild(menu), windowNode->childCount() - 1);
+            EXPECT_EQ(entryNames(menu), (QStringList{"Add File", "Add Folder", "Delete", "Clear All", "Check All",
+                                                     "Uncheck All", "Select All"}));
         });
+        QAccessibleInterface* windowNode = QAccessible::queryAccessibleInterface(&window());
+        EXPECT_NE(windowNode->child(windowNode->childCount() - 1)->object(), popup) << "a closed menu is in the tree";
     }
 }
 
