@@ -105,6 +105,8 @@ void TSkinProcess::SetImage3(const QImage& strip)
     m_image3 = new TssSkinButton(parentWidget());
     m_image3->setObjectName(QStringLiteral("Image3"));
     m_image3->setCaption(tr("Position"));
+    // The thumb is dragged; a press on it is no command, so Tab passes it by.
+    m_image3->setFocusPolicy(Qt::NoFocus);
     m_image3->SetSkin(strip);
     m_image3->SetMask(ButtonMask::On);
     m_image3->installEventFilter(this);
