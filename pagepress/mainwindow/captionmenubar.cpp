@@ -1,6 +1,7 @@
 #include "pagepress/mainwindow/captionmenubar.h"
 
 #include "pagepress/skinart/skinresources.h"
+#include "uikit/accessiblefactory.h"
 
 #include <QAccessibleWidget>
 #include <QMenu>
@@ -70,11 +71,7 @@ CaptionMenuBar::CaptionMenuBar(QWidget* parent)
     : QWidget(parent)
     , m_picture(skin::coolBarPicture())
 {
-    static const bool accessibilityInstalled = [] {
-        QAccessible::installFactory(captionButtonFactory);
-        return true;
-    }();
-    (void)accessibilityInstalled;
+    uikit::installAccessibleFactory(captionButtonFactory);
     setObjectName(QStringLiteral("CoolBar1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setStyleSheet(QStringLiteral(

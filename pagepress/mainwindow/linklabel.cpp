@@ -1,14 +1,60 @@
 #include "pagepress/mainwindow/linklabel.h"
 
+#include "uikit/accessiblefactory.h"
+
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
+namespace {
+
+// Screen readers meet a link they can press, named by the text it shows.
+class AccessibleLink : public QAccessibleWidget {
+public:
+    explicit AccessibleLink(LinkLabel* label)
+        : QAccessibleWidget(label, QAccessible::Link)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<LinkLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // After the reader's request is answered, as a real press would come.
+        QMetaObject::invokeMethod(static_cast<LinkLabel*>(widget()), &LinkLabel::clicked, Qt::QueuedConnection);
+    }
+};
+
+QAccessibleInterface* linkAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* label = qobject_cast<LinkLabel*>(object))
+        return new AccessibleLink(label);
+    return nullptr;
+}
+
+} // namespace
+
 LinkLabel::LinkLabel(QWidget* parent)
     : QLabel(parent)
 {
+    uikit::installAccessibleFactory(linkAccessibleFactory);
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);

@@ -24,6 +24,7 @@
 #include "pagepress/skin/skintitlelabel.h"
 #include "pagepress/skin/tssskinbutton.h"
 #include "pagepress/skin/tssskinform.h"
+#include "uikit/accessiblefactory.h"
 #include "uikit/actionlist.h"
 #include "uikit/filedialogservices.h"
 #include "uikit/messageservice.h"
@@ -86,11 +87,7 @@ TConverterForm1::TConverterForm1(QWidget* parent)
     , m_actionList(new uikit::ActionList(this))
     , m_actions(CreateMainWindowActions(*m_actionList))
 {
-    static const bool accessibilityInstalled = [] {
-        QAccessible::installFactory(mainWindowAccessibleFactory);
-        return true;
-    }();
-    (void)accessibilityInstalled;
+    uikit::installAccessibleFactory(mainWindowAccessibleFactory);
     setObjectName(QStringLiteral("ConverterForm1"));
     createControls();
     createMenus();

@@ -2,6 +2,7 @@
 
 #include "pagepress/skin/tsscustombutton.h"
 #include "pagepress/skin/tskinprocess.h"
+#include "uikit/accessiblefactory.h"
 
 #include <QAccessibleWidget>
 
@@ -83,11 +84,7 @@ QAccessibleInterface* skinAccessibleFactory(const QString&, QObject* object)
 
 void installSkinAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(skinAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
+    uikit::installAccessibleFactory(skinAccessibleFactory);
 }
 
 } // namespace skin

@@ -7,6 +7,7 @@
 #include "pagepress/mainwindow/taboutform.h"
 #include "pagepress/skin/tssskinbutton.h"
 
+#include <QAccessible>
 #include <QImageReader>
 #include <QFile>
 #include <QLabel>
@@ -132,6 +133,18 @@ TEST_F(AboutBox, TabReachesTheLinksAndReturnOpensTheFocusedOne)
     // OK first, then in reading order: the close mark, the two links.
     EXPECT_EQ(visited, (QStringList{"ssSBOk", "ssSBClose", "lblSupport", "lblHome"}));
     EXPECT_EQ(m_shell.opened(), QStringList{"https://home.example/converter"});
+}
+
+TEST_F(AboutBox, ScreenReadersPressTheLinks)
+{
+    openAbout([&](TAboutForm& box) {
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(box.lblSupport());
+        EXPECT_EQ(link->role(), QAccessible::Link);
+        EXPECT_EQ(link->text(QAccessible::Name), "https://support.example/ask");
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(m_shell.opened(), QStringList{"https://support.example/ask"});
+        box.setModalResult(ModalResult::Ok);
+    });
 }
 
 TEST_F(AboutBox, EmptyVersionLeavesTheLabelEmpty)
