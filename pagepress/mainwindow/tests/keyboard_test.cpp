@@ -184,11 +184,10 @@ TEST_F(Keyboard, ArrowsAndReturnPickAMenuEntry)
 
 TEST_F(Keyboard, MenuKeyAndShiftF10OpenTheListsMenuWithNamedEntries)
 {
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
-                                         std::pair{Qt::Key_F10, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+    for (const QKeyCombination combination : {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::SHIFT, Qt::Key_F10)}) {
         list().setFocus();
         QMenu* popup = window().TntPopupMenu1();
-        whileMenuOpen(popup, [&] { press(key, modifiers); }, [&] {
+        whileMenuOpen(popup, [&] { press(combination.key(), combination.keyboardModifiers()); }, [&] {
             // Beside the list, over the current row.
             const QRect row = list().visualRect(list().currentIndex());
             const QPoint rowOnScreen = list().viewport()->mapToGlobal(row.center());

@@ -198,12 +198,16 @@ TEST_F(AddingDialog, FailedOpenOfTheFileInHandIsNotReportedAfterCancel)
 TEST_F(AddingDialog, AnsweringNoLeavesTheRunGoing)
 {
     // The close mark and Escape ask the same question while the run goes on.
-    const std::pair<const char*, std::function<void(TAddFileTipForm&)>> ways[] = {
+    struct Way {
+        const char* how;
+        std::function<void(TAddFileTipForm&)> ask;
+    };
+    const Way ways[] = {
         {"close mark", [](TAddFileTipForm& d) { d.btnCloseClick(); }},
         {"Escape", [](TAddFileTipForm& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
     };
-    for (const auto& [how, ask] : ways) {
-        SCOPED_TRACE(how);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.how);
         m_messages.clear();
         m_engine.holdOpens();
         TAddFileTipForm dialog;
@@ -212,7 +216,7 @@ TEST_F(AddingDialog, AnsweringNoLeavesTheRunGoing)
             if (m_engine.waitingOpens() == 0)
                 return false;
             m_messages.queueAnswer(MessageAnswer::No);
-            ask(dialog);
+            way.ask(dialog);
             m_engine.releaseOpens();
             return true;
         });
