@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -97,6 +98,18 @@ void Form::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // As a dialog's Escape: the window's close command, so that a form which gives that
+    // command its own meaning gives it to Escape too.
+    if (m_loop && event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::showEvent(QShowEvent* event)

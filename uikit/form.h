@@ -5,7 +5,8 @@
 // non-zero modal result while that loop runs asks closeQuery() once control is back in the
 // loop (after the click or timer handler that set it has returned); when the query agrees
 // the loop ends and showModal() returns the result, otherwise the result goes back to None.
-// The window's close command on a modal form sets ModalResult::Cancel. A form is not a
+// The window's close command on a modal form sets ModalResult::Cancel; Escape, when no
+// control of a modal form uses it, is that close command. A form is not a
 // frameless window by itself; the skin background makes its owner frameless.
 // setModalResult() may be called from a worker thread; everything else is UI thread only.
 
@@ -50,6 +51,7 @@ protected:
     virtual bool closeQuery();
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "pagepress/skin/tssskinbutton.h"
 #include "pagepress/skin/tssskinform.h"
 #include "uikit/messageservice.h"
+#include "uikit/readingorder.h"
 #include "uikit/shellservice.h"
 
 #include <QLabel>
@@ -50,6 +51,8 @@ TConvertForm1::TConvertForm1(QWidget* owner, const QString& outputFolder, std::v
     // The caption sizes itself: the font may be wider than the one the layout was made with.
     skin::StyleTitleLabel(lblTitle, 13);
     lblTitle->adjustSize();
+    // Screen readers name the window by its title, the text its caption shows.
+    setWindowTitle(lblTitle->text());
 
     // The skin sizes the form; fuchsia is cut out of it.
     ssSkinForm1->SetColor(QColor(255, 0, 255));
@@ -59,6 +62,8 @@ TConvertForm1::TConvertForm1(QWidget* owner, const QString& outputFolder, std::v
     ssSBStop->SetModalResult(uikit::ModalResult::Cancel);
     ssSBClose->move(skin::layout::convert::CloseButton.topLeft());
     ssSBClose->SetModalResult(uikit::ModalResult::Cancel);
+    uikit::setReadingTabOrder(this);
+    ssSBStop->setFocus();
 
     Thread->OutputFolder = outputFolder;
     Thread->Documents = std::move(documents);

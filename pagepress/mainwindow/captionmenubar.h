@@ -1,7 +1,9 @@
 #pragma once
 // CaptionMenuBar: the main window's menu shown as a bar of flat caption buttons over the
 // cool-bar picture (CoolBar1 holding ToolBar1). Each button drops down one menu and takes
-// the menu's title, blanks included, as its caption. UI thread only.
+// the menu's title, blanks included, as its caption; the title's mnemonic (Alt+letter) and
+// Tab then Space open it too. Screen readers find the open menu as the button's child.
+// UI thread only.
 
 #include <QImage>
 #include <QWidget>

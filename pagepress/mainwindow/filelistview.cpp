@@ -18,6 +18,7 @@ FileListView::FileListView(QWidget* parent)
     : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("TntLV"));
+    setAccessibleName(QStringLiteral("Documents"));
     setColumnCount(3);
     setHeaderLabels({QStringLiteral("File Name"), QStringLiteral("Output Type"), QStringLiteral("Pages")});
     setColumnWidth(NameColumn, 145);

@@ -8,7 +8,7 @@ MainWindowMenus CreateMainWindowMenus(QWidget* owner, const MainWindowActions& a
 {
     MainWindowMenus menus;
 
-    menus.fileMenu = new QMenu(QStringLiteral("   File   "), owner);
+    menus.fileMenu = new QMenu(QStringLiteral("   &File   "), owner);
     menus.fileMenu->setObjectName(QStringLiteral("FileMenu"));
     AddMenuItem(menus.fileMenu, a.AddFileAct, QStringLiteral("Add File"));
     AddMenuItem(menus.fileMenu, a.AddFolderAct, QStringLiteral("Add Folder"));
@@ -18,7 +18,7 @@ MainWindowMenus CreateMainWindowMenus(QWidget* owner, const MainWindowActions& a
     menus.fileMenu->addSeparator();
     AddMenuItem(menus.fileMenu, a.ExitAct);
 
-    menus.helpMenu = new QMenu(QStringLiteral("   Help   "), owner);
+    menus.helpMenu = new QMenu(QStringLiteral("   &Help   "), owner);
     menus.helpMenu->setObjectName(QStringLiteral("HelpMenu"));
     AddMenuItem(menus.helpMenu, a.HelpContentAct);
     AddMenuItem(menus.helpMenu, a.SupportAct);

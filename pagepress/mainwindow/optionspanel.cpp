@@ -76,16 +76,19 @@ void OptionsPanel::createControls()
     // The heading ends where the values' column starts: the web-page box shares its line.
     addHeading("lblOptionGrp", QStringLiteral("Option"), local(option.left(), option.top(), 90, HeadingHeight));
     const int typeRow = option.top() + 26;
-    addLabel("lblOutputType", QStringLiteral("Output Type:"), local(option.left(), typeRow, 90, RowHeight));
+    addLabel("lblOutputType", QStringLiteral("Output Type:"), local(option.left(), typeRow, 90, RowHeight))
+        ->setBuddy(m_cboOutputType);
     m_cboOutputType->setObjectName(QStringLiteral("cboOutputType"));
     m_cboOutputType->setEditable(false);
     m_cboOutputType->setGeometry(local(option.left() + 92, typeRow, 180, RowHeight));
     const int numberRow = typeRow + 32;
-    addLabel("lblResolution", QStringLiteral("Resolution:"), local(option.left(), numberRow, 90, RowHeight));
+    addLabel("lblResolution", QStringLiteral("Resolution:"), local(option.left(), numberRow, 90, RowHeight))
+        ->setBuddy(m_edtResolution);
     m_edtResolution->setObjectName(QStringLiteral("edtResolution"));
     m_edtResolution->setGeometry(local(option.left() + 92, numberRow, 46, RowHeight));
     addLabel("lblResSubfix", QStringLiteral("dpi"), local(option.left() + 142, numberRow, 26, RowHeight));
-    addLabel("TntLabel1", QStringLiteral("Play_Speed:"), local(option.left() + 176, numberRow, 76, RowHeight));
+    addLabel("TntLabel1", QStringLiteral("Play_Speed:"), local(option.left() + 176, numberRow, 76, RowHeight))
+        ->setBuddy(m_edtFramerate);
     m_edtFramerate->setObjectName(QStringLiteral("edtFramerate"));
     m_edtFramerate->setGeometry(local(option.left() + 254, numberRow, 40, RowHeight));
     addLabel("TntLabel2", QStringLiteral("pages/s"), local(option.left() + 298, numberRow, 60, RowHeight));
@@ -112,13 +115,18 @@ void OptionsPanel::createControls()
                                           "for example, 1,3,6-18"),
                            local(range.left(), modeRow + 28, range.width() - 10, 32));
     tip->setWordWrap(true);
+    // The pages edit has no label of its own: the radio button that opens it names it, the tip
+    // says what to type.
+    m_edtPages->setAccessibleName(QStringLiteral("Pages"));
+    m_edtPages->setAccessibleDescription(tip->text());
     tip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Bottom row: the output folder.
     const QRect folderEdit = main::OutputFolderEdit;
     addLabel("lblOutputFolder", QStringLiteral("Output Folder:"),
              local(main::FolderRow.left(), folderEdit.top(), folderEdit.left() - main::FolderRow.left() - 4,
-                   folderEdit.height()));
+                   folderEdit.height()))
+        ->setBuddy(m_edtOutputFolder);
     m_edtOutputFolder->setObjectName(QStringLiteral("edtOutputFolder"));
     m_edtOutputFolder->setReadOnly(true);
     m_edtOutputFolder->setGeometry(local(folderEdit));

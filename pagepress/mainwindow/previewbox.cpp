@@ -67,6 +67,7 @@ PreviewBox::PreviewBox(QWidget* parent)
 
     // A page is drawn onto the panel, over its window colour.
     m_panelPreview->setObjectName(QStringLiteral("PanelPreview"));
+    m_panelPreview->setAccessibleName(QStringLiteral("Page preview"));
     m_panelPreview->setGeometry(local(main::PreviewPanel));
     m_panelPreview->hide();
 

@@ -7,6 +7,7 @@
 #include "pagepress/skin/skintitlelabel.h"
 #include "pagepress/skin/tssskinbutton.h"
 #include "pagepress/skin/tssskinform.h"
+#include "uikit/readingorder.h"
 #include "uikit/shellservice.h"
 
 #include <QImageReader>
@@ -101,6 +102,9 @@ TAboutForm::TAboutForm(QWidget* owner)
     m_ssSBClose->setObjectName(QStringLiteral("ssSBClose"));
     m_ssSBClose->move(about::CloseButton.topLeft());
     m_ssSBClose->SetModalResult(uikit::ModalResult::Cancel);
+
+    uikit::setReadingTabOrder(this);
+    m_ssSBOk->setFocus();
 }
 
 void TAboutForm::LinkLabelClick(const LinkLabel* sender)

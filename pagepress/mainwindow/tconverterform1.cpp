@@ -14,6 +14,8 @@
 #include "pagepress/mainwindow/filelistview.h"
 #include "pagepress/mainwindow/folderscan.h"
 #include "pagepress/mainwindow/languagesupportfile.h"
+#include "pagepress/mainwindow/mainwindowaccessibility.h"
+#include "pagepress/mainwindow/mainwindowkeys.h"
 #include "pagepress/mainwindow/mainwindowmenus.h"
 #include "pagepress/mainwindow/optionspanel.h"
 #include "pagepress/mainwindow/previewbox.h"
@@ -22,11 +24,14 @@
 #include "pagepress/skin/skintitlelabel.h"
 #include "pagepress/skin/tssskinbutton.h"
 #include "pagepress/skin/tssskinform.h"
+#include "uikit/accessiblefactory.h"
 #include "uikit/actionlist.h"
 #include "uikit/filedialogservices.h"
 #include "uikit/messageservice.h"
+#include "uikit/readingorder.h"
 #include "uikit/shellservice.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -58,6 +63,13 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+QAccessibleInterface* mainWindowAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* window = qobject_cast<TConverterForm1*>(object))
+        return CreateMainWindowAccessible(window);
+    return nullptr;
+}
+
 QStringList localFilesOf(const QMimeData* data)
 {
     QStringList names;
@@ -75,10 +87,15 @@ TConverterForm1::TConverterForm1(QWidget* parent)
     , m_actionList(new uikit::ActionList(this))
     , m_actions(CreateMainWindowActions(*m_actionList))
 {
+    uikit::installAccessibleFactory(mainWindowAccessibleFactory);
     setObjectName(QStringLiteral("ConverterForm1"));
     createControls();
     createMenus();
     setUpActions();
+    BindMainWindowKeys(this, m_TntLV, m_actions, [this] { PopupListMenuAtCurrentRow(); });
+    // Tab follows the skin's layout; the keyboard starts at the first command.
+    uikit::setReadingTabOrder(this);
+    m_btnAddFile->setFocus();
 
     connectPanels();
     m_lblTitle->setText(muiContext().Title);
@@ -155,11 +172,23 @@ void TConverterForm1::createMenus()
         owner->setContextMenuPolicy(Qt::CustomContextMenu);
         // The list reports positions in its viewport, the picture in itself.
         QWidget* origin = owner == m_TntLV ? m_TntLV->viewport() : owner;
-        connect(owner, &QWidget::customContextMenuRequested, this, [this, origin](const QPoint& pos) {
-            m_actionList->updateActions();
-            m_popupMenu->popup(origin->mapToGlobal(pos));
-        });
+        connect(owner, &QWidget::customContextMenuRequested, this,
+                [this, origin](const QPoint& pos) { PopupListMenu(origin->mapToGlobal(pos)); });
     }
+}
+
+void TConverterForm1::PopupListMenu(const QPoint& globalPos)
+{
+    m_actionList->updateActions();
+    m_popupMenu->popup(globalPos);
+}
+
+void TConverterForm1::PopupListMenuAtCurrentRow()
+{
+    // Below the current row's start, as a click there would; without one at the list's corner.
+    const QRect row = m_TntLV->visualRect(m_TntLV->currentIndex());
+    const QPoint at = row.isValid() ? row.center() - QPoint(row.width() / 2 - 20, 0) : QPoint(20, 10);
+    PopupListMenu(m_TntLV->viewport()->mapToGlobal(at));
 }
 
 void TConverterForm1::setUpActions()

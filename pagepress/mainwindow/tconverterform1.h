@@ -86,6 +86,8 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void PopupListMenu(const QPoint& globalPos);
+    void PopupListMenuAtCurrentRow();
     void setUpActions();
     void connectPanels();
     void SetDefaultOutputFolder();

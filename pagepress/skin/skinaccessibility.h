@@ -1,6 +1,7 @@
 #pragma once
 // Accessibility for the skinned controls: screen readers and UI automation see the
-// buttons as push buttons and the bar as a progress bar, named by their accessible name.
+// buttons as push buttons with a press action and the bar as a progress bar with its
+// percentage as value, named by their accessible name.
 
 namespace skin {
 

@@ -3,6 +3,7 @@
 #include "pagepress/skin/skinaccessibility.h"
 #include "pagepress/skin/tssskinbutton.h"
 
+#include <QAccessible>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
@@ -104,6 +105,8 @@ void TSkinProcess::SetImage3(const QImage& strip)
     m_image3 = new TssSkinButton(parentWidget());
     m_image3->setObjectName(QStringLiteral("Image3"));
     m_image3->setCaption(tr("Position"));
+    // The thumb is dragged; a press on it is no command, so Tab passes it by.
+    m_image3->setFocusPolicy(Qt::NoFocus);
     m_image3->SetSkin(strip);
     m_image3->SetMask(ButtonMask::On);
     m_image3->installEventFilter(this);
@@ -161,6 +164,8 @@ int TSkinProcess::ControlImage3Left(int x) const
 
 void TSkinProcess::Setprocess(int pos)
 {
+    const int shownBefore = shownPercent();
+    m_lastSet = pos;
     // The product is formed in integers, the scaling keeps the fraction.
     const double fill = static_cast<double>(static_cast<long long>(pos) * m_extWidth) * 0.01;
     if (m_image3) {
@@ -169,6 +174,15 @@ void TSkinProcess::Setprocess(int pos)
     }
     if (!m_rangeMode && m_image2)
         m_image2->resize(std::max(0, static_cast<int>(fill)), m_image2->height());
+    if (shownPercent() != shownBefore) {
+        QAccessibleValueChangeEvent changed(this, shownPercent());
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+int TSkinProcess::shownPercent() const
+{
+    return std::clamp(m_image3 ? Getprocess() : m_lastSet, 0, 100);
 }
 
 int TSkinProcess::Getprocess() const

@@ -55,6 +55,9 @@ public:
     // track's end (the thumb stays on the track).
     void Setprocess(int pos);
     int process() const { return Getprocess(); }
+    // What the bar shows, 0 to 100 (what screen readers read): the thumb's position, or
+    // without a thumb the position last set.
+    int shownPercent() const;
 
     // x clamped to the span allowed for the thumb's left edge (parent coordinates).
     int ControlImage3Left(int x) const;
@@ -98,6 +101,7 @@ private:
     bool m_freeMode = false;
     bool m_rangeMode = false;
     bool m_moveChangeNotify = false;
+    int m_lastSet = 0;
 };
 
 } // namespace skin

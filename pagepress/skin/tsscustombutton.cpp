@@ -4,6 +4,7 @@
 #include "uikit/action.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,6 +17,8 @@ TssCustomButton::TssCustomButton(QWidget* parent)
     // The off-screen image covers every pixel, so nothing is erased before painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // Tab reaches the button; a mouse click leaves the focus where it was, as before.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QObject::objectNameChanged, this, [this] {
         updateAccessibleName();
         update();
@@ -78,7 +81,7 @@ void TssCustomButton::paintEvent(QPaintEvent*)
     try {
         if (!isEnabled())
             PaintButtonDisabled(image);
-        else if (m_mouseDown)
+        else if (m_mouseDown || m_spaceDown)
             PaintButtonMouseDown(image);
         else if (m_mouseOn)
             PaintButtonMouseOn(image);
@@ -86,7 +89,22 @@ void TssCustomButton::paintEvent(QPaintEvent*)
             PaintButtonNormal(image);
     } catch (...) {
     }
+    if (hasFocus())
+        paintFocusMark(image);
     QPainter(this).drawImage(0, 0, image);
+}
+
+void TssCustomButton::paintFocusMark(QImage& image) const
+{
+    // Dark dots over light ones read on any skin colour; inset so the cut outline keeps them.
+    const QRect frame = rect().adjusted(3, 3, -4, -4);
+    if (frame.width() < 4 || frame.height() < 4)
+        return;
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(frame);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(frame);
 }
 
 bool TssCustomButton::isOutside(QPoint pos) const
@@ -126,12 +144,64 @@ void TssCustomButton::mouseReleaseEvent(QMouseEvent* event)
         update();
         return;
     }
+    update();
+    performClick();
+}
+
+void TssCustomButton::performClick()
+{
     QPointer<TssCustomButton> self(this);
     m_clickPending = true;
-    update();
     Click();
     if (self)
         m_clickPending = false;
+}
+
+void TssCustomButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        // The click comes on release, as with a mouse button; a held key does not repeat it.
+        if (!event->isAutoRepeat()) {
+            m_spaceDown = true;
+            update();
+        }
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            performClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TssCustomButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && m_spaceDown) {
+        m_spaceDown = false;
+        update();
+        event->accept();
+        performClick();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void TssCustomButton::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TssCustomButton::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    // Space released elsewhere is no click.
+    m_spaceDown = false;
+    update();
 }
 
 void TssCustomButton::Click()

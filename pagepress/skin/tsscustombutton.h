@@ -3,8 +3,10 @@
 // (mouse over, pressed, click pending), paints through an off-screen image in one of four
 // states, cuts its outline with a window region, and dispatches a click: the containing
 // uikit::Form gets the button's ModalResult, then the click handler or the linked action
-// runs. A click comes only from the left button pressed and released on the control;
-// keyboard and programmatic clicks do nothing. Subclasses only draw states. UI thread only.
+// runs. A click comes from the left button pressed and released on the control, from Space
+// (pressed and released) or Return while the control has the keyboard focus, and from
+// performClick() (a screen reader's press); the control takes the focus by Tab only, and
+// shows it with a dotted frame. Subclasses only draw states. UI thread only.
 
 #include "uikit/action.h"
 #include "uikit/form.h"
@@ -49,6 +51,9 @@ public:
     void setCaption(const QString& caption);
     QString caption() const { return m_caption; }
 
+    // Clicks the button as a completed mouse click does; nothing while it is disabled.
+    void performClick();
+
     bool isMouseOn() const { return m_mouseOn; }
     bool isMouseDown() const { return m_mouseDown; }
 
@@ -75,9 +80,14 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool isOutside(QPoint pos) const;
+    void paintFocusMark(QImage& image) const;
     void followAction();
     void updateAccessibleName();
 
@@ -87,6 +97,7 @@ private:
     bool m_mouseOn = false;      // FMouseOn
     bool m_mouseDown = false;    // FMouseDown: left press not yet released or dragged off
     bool m_clickPending = false; // FClickPending: only while a mouse-up delivers its click
+    bool m_spaceDown = false;    // Space pressed on the focused control, not yet released
     ClickHandler m_onClick;
     QPointer<uikit::Action> m_action;
     QMetaObject::Connection m_actionConnection;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -120,6 +121,10 @@ TEST_F(ConvertFormTest, ShowsTheDocumentAndItsPageProgress)
                             EXPECT_EQ(dialog.fileLabel()->text(), "Converting report.pdf.");
                             // Two page changes of four pages: half of the 411 pixel track.
                             EXPECT_EQ(dialog.progressBar()->Image2()->width(), 205);
+                            QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(dialog.progressBar());
+                            EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), 50);
+                            EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Name),
+                                      "Conversion");
                             releaseTool();
                         }),
               uikit::ModalResult::Ok);
@@ -166,6 +171,7 @@ TEST_F(ConvertFormTest, StopButtonCloseMarkAndCloseCommandStopTheTool)
         {"Stop button", [](TConvertForm1& d) { click(d.stopButton()); }, uikit::MessageAnswer::Yes},
         {"close mark", [](TConvertForm1& d) { click(d.closeButton()); }, uikit::MessageAnswer::No},
         {"close command", [](TConvertForm1& d) { d.close(); }, uikit::MessageAnswer::No},
+        {"Escape key", [](TConvertForm1& d) { QTest::keyClick(&d, Qt::Key_Escape); }, uikit::MessageAnswer::No},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);

@@ -5,6 +5,7 @@
 #include "pagepress/skin/tssskinbutton.h"
 #include "pagepress/skin/tssskinform.h"
 #include "uikit/messageservice.h"
+#include "uikit/readingorder.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -44,6 +45,8 @@ TAddFileTipForm::TAddFileTipForm(QWidget* owner)
     m_btnClose->setObjectName(QStringLiteral("btnClose"));
     m_btnClose->move(skin::layout::addfile::CloseButton.topLeft());
     m_btnClose->setClickHandler([this] { btnCloseClick(); });
+    uikit::setReadingTabOrder(this);
+    m_btnCancel->setFocus();
 }
 
 TAddFileTipForm::~TAddFileTipForm()

@@ -7,10 +7,12 @@
 #include "pagepress/mainwindow/taboutform.h"
 #include "pagepress/skin/tssskinbutton.h"
 
+#include <QAccessible>
 #include <QImageReader>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -93,6 +95,56 @@ TEST_F(AboutBox, BothButtonsCloseIt)
         EXPECT_TRUE(enabled(actions().AboutAct));
         EXPECT_TRUE(window().isVisible());
     }
+}
+
+TEST_F(AboutBox, EscapeClosesItLikeTheCloseMark)
+{
+    ModalResult ended = ModalResult::None;
+    openAbout([&](TAboutForm& box) {
+        QObject::connect(&box, &uikit::Form::modalResultChanged, &box, [&](ModalResult result) {
+            if (result != ModalResult::None)
+                ended = result;
+        });
+        QTest::keyClick(&box, Qt::Key_Escape);
+        // A box that ignored the key is closed otherwise, so that the test ends.
+        QTimer::singleShot(2000, &box, [&box] { box.setModalResult(ModalResult::Ok); });
+    });
+    EXPECT_EQ(ended, ModalResult::Cancel);
+    EXPECT_TRUE(enabled(actions().AboutAct));
+}
+
+TEST_F(AboutBox, TabReachesTheLinksAndReturnOpensTheFocusedOne)
+{
+    QStringList visited;
+    openAbout([&](TAboutForm& box) {
+        box.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        for (int step = 0; step < 4; ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            if (!focused)
+                break;
+            visited.append(focused->objectName());
+            if (focused == box.lblHome())
+                QTest::keyClick(focused, Qt::Key_Return);
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        box.setModalResult(ModalResult::Ok);
+    });
+    // OK first, then in reading order: the close mark, the two links.
+    EXPECT_EQ(visited, (QStringList{"ssSBOk", "ssSBClose", "lblSupport", "lblHome"}));
+    EXPECT_EQ(m_shell.opened(), QStringList{"https://home.example/converter"});
+}
+
+TEST_F(AboutBox, ScreenReadersPressTheLinks)
+{
+    openAbout([&](TAboutForm& box) {
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(box.lblSupport());
+        EXPECT_EQ(link->role(), QAccessible::Link);
+        EXPECT_EQ(link->text(QAccessible::Name), "https://support.example/ask");
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(m_shell.opened(), QStringList{"https://support.example/ask"});
+        box.setModalResult(ModalResult::Ok);
+    });
 }
 
 TEST_F(AboutBox, EmptyVersionLeavesTheLabelEmpty)

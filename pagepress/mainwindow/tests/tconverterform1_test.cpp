@@ -405,10 +405,10 @@ TEST_F(MainWindow, MenusListTheirItemsInOrder)
             items.append(item->isSeparator() ? "-" : item->text());
         return items;
     };
-    EXPECT_EQ(window().fileMenu()->title(), "   File   ");
+    EXPECT_EQ(window().fileMenu()->title(), "   &File   ") << "Alt+F opens it";
     EXPECT_EQ(texts(window().fileMenu()),
               (QStringList{"Add File", "Add Folder", "-", "Delete", "Clear All", "-", "Exit"}));
-    EXPECT_EQ(window().helpMenu()->title(), "   Help   ");
+    EXPECT_EQ(window().helpMenu()->title(), "   &Help   ");
     EXPECT_EQ(texts(window().helpMenu()),
               (QStringList{"Help Content", "Support", "-", "Home Page", "-", "About"}));
     EXPECT_EQ(texts(window().TntPopupMenu1()),

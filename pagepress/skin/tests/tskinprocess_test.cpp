@@ -146,12 +146,32 @@ TEST(TSkinProcess, UnreadableFillFileIsReportedAndLeavesAnEmptyFill)
     EXPECT_TRUE(bar.Image2()->pixmap().isNull());
 }
 
-TEST(TSkinProcess, IsAnAccessibleProgressBar)
+TEST(TSkinProcess, IsAnAccessibleProgressBarWhoseValueIsThePercentShown)
 {
     BarFixture f(false);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.bar);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::ProgressBar);
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 100);
+    EXPECT_EQ(value->currentValue().toInt(), 0);
+    // Setprocess is not clamped (the fill may run past the track); the value read is.
+    for (const auto& [set, read] : {std::pair{37, 37}, {100, 100}, {150, 100}, {-5, 0}}) {
+        f.bar->Setprocess(set);
+        EXPECT_EQ(value->currentValue().toInt(), read) << set;
+    }
+    value->setCurrentValue(80);
+    EXPECT_EQ(value->currentValue().toInt(), 0) << "a screen reader cannot move the program's progress";
+}
+
+TEST(TSkinProcess, WithAThumbTheValueIsWhereTheThumbIs)
+{
+    BarFixture f(true);
+    f.bar->Setprocess(60);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.bar)->valueInterface()->currentValue().toInt(),
+              f.bar->Getprocess());
 }
 
 } // namespace

@@ -192,18 +192,69 @@ TEST(TssSkinButton, FollowsTheLinkedActionsStateAndCaption)
     EXPECT_EQ(accessible->text(QAccessible::Name), "Add Folder");
 }
 
-TEST(TssSkinButton, ProgrammaticClickDoesNothing)
+TEST(TssSkinButton, FocusedButtonIsPressedBySpaceOrReturnAndShowsAFocusMark)
 {
     ButtonFixture f;
     int clicks = 0;
     f.button->setClickHandler([&] { ++clicks; });
     f.button->SetModalResult(ModalResult::Cancel);
-    // Keyboard focus and Return or Space are not clicks of this button.
-    f.button->setFocus();
-    QTest::keyClick(f.button, Qt::Key_Space);
-    QTest::keyClick(f.button, Qt::Key_Return);
+    EXPECT_EQ(f.button->focusPolicy(), Qt::TabFocus) << "Tab reaches it, a mouse click leaves the focus";
+    f.form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.form));
+    // The window gave its only focusable control the focus on activation.
+    f.button->clearFocus();
+    const QRgb edgeUnfocused = f.button->grab().toImage().pixel(3, 30);
+    EXPECT_EQ(QColor(edgeUnfocused), CellColours[0]);
+    f.button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(f.button->hasFocus());
+    EXPECT_NE(f.button->grab().toImage().pixel(3, 30), edgeUnfocused) << "no focus mark";
+    EXPECT_EQ(shownColour(*f.button), CellColours[0]) << "the mark leaves the face alone";
+
+    // Space: down shows the pressed cell, the click comes on release.
+    QTest::keyPress(f.button, Qt::Key_Space);
+    EXPECT_EQ(shownColour(*f.button), CellColours[2]);
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(f.form.modalResult(), ModalResult::None);
+    QTest::keyRelease(f.button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(f.form.modalResult(), ModalResult::Cancel);
+    QTest::keyClick(f.button, Qt::Key_Return);
+    QTest::keyClick(f.button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks, 3);
+    // Other keys are not clicks; Space released after the focus left is none either.
+    QTest::keyClick(f.button, Qt::Key_A);
+    QTest::keyClick(f.button, Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyPress(f.button, Qt::Key_Space);
+    f.button->clearFocus();
+    QTest::keyRelease(f.button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 3);
+
+    f.button->setEnabled(false);
+    QTest::keyClick(f.button, Qt::Key_Return);
+    f.button->performClick();
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST(TssSkinButton, ScreenReadersPressItAndSeeWhetherItIsEnabled)
+{
+    ButtonFixture f;
+    int clicks = 0;
+    f.button->setClickHandler([&] { ++clicks; });
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.button);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(accessible->state().focusable);
+    EXPECT_FALSE(accessible->state().disabled);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 0) << "the press runs after the reader's request is answered";
+    QTRY_COMPARE(clicks, 1);
+
+    f.button->setEnabled(false);
+    EXPECT_TRUE(accessible->state().disabled);
+    EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(TssSkinButton, ModalResultClosesAModalFormAndZeroResetsIt)

@@ -139,6 +139,57 @@ class Program:
                 pass
         raise ui.UiError("Tab never reaches the document list")
 
+    # --- the keyboard alone ------------------------------------------------------------------
+
+    def focused(self):
+        """The node that has the keyboard focus, in any of the program's windows, or None."""
+        for window in self.windows():
+            # The list's current cell says it is focused even after the list has lost the focus;
+            # the list itself tells.
+            found = window.find_all(where=lambda n: n.role not in ("frame", "filler", "dialog", "window", "table cell")
+                                    and n.has_state(ui.Atspi.StateType.FOCUSED))
+            if found:
+                return found[0]
+        return None
+
+    def wait_focus_moved(self, before, timeout=2.0):
+        """The focused node once it is another than `before` (compared by role, name and place)."""
+        key = lambda n: n and (n.role, n.name, n.extents())
+        old = key(before)
+        return ui.wait_until(lambda: (lambda n: n if n and key(n) != old else None)(self.focused()),
+                             timeout, "the focus to move", interval=0.05)
+
+    def tab_to(self, name, role="push button", limit=30):
+        """Presses Tab until the control named `name` has the focus."""
+        ui.wait_until(lambda: self.window.has_state(ui.Atspi.StateType.ACTIVE), 10, "the main window to be active")
+        for _ in range(limit):
+            node = self.focused()
+            if node is not None and node.role == role and node.name == name:
+                return node
+            self.input.key("Tab")
+            try:
+                self.wait_focus_moved(node, timeout=1.0)
+            except ui.UiError:
+                pass
+        raise ui.UiError(f"Tab never reaches the {role} {name!r}")
+
+    def type_into_file_dialog(self, path):
+        """Types a path into the open file or folder dialog (its name edit has the focus) and accepts it."""
+        dialog = self.find_window("dialog")
+        ui.wait_until(lambda: dialog.has_state(ui.Atspi.StateType.ACTIVE), 10, "the file dialog to be active")
+        self.input.key("ctrl+a")
+        self.input.type(path)
+        self.input.key("Return")
+        ui.wait_until(lambda: dialog not in self.windows(), 15, "the file dialog to close")
+
+    def menu_entries(self, button_name):
+        """The names of the entries of the caption menu that is open below the named button."""
+        button = self.window.find(None, button_name, where=lambda n: "button" in n.role, timeout=5)
+        menus = [c for c in button.children() if c.role in ("menu", "popup menu")]
+        if not menus:
+            return []
+        return [e.name for e in menus[0].children() if e.role in ("menu item", "check menu item")]
+
     def set_output_folder(self, folder):
         """Chooses the output folder with Browse (the edit itself is read-only)."""
         self.press("Browse")

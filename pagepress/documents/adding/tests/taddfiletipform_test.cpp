@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -196,22 +197,35 @@ TEST_F(AddingDialog, FailedOpenOfTheFileInHandIsNotReportedAfterCancel)
 
 TEST_F(AddingDialog, AnsweringNoLeavesTheRunGoing)
 {
-    m_engine.holdOpens();
-    TAddFileTipForm dialog;
-    dialog.SetFiles({"/1.pdf", "/2.pdf", "/3.pdf"}, ReportFailures::Yes);
-    pollUntil([&] {
-        if (m_engine.waitingOpens() == 0)
-            return false;
-        m_messages.queueAnswer(MessageAnswer::No);
-        dialog.btnCloseClick(); // the close mark asks the same question while the run goes on
-        m_engine.releaseOpens();
-        return true;
-    });
+    // The close mark and Escape ask the same question while the run goes on.
+    struct Way {
+        const char* how;
+        std::function<void(TAddFileTipForm&)> ask;
+    };
+    const Way ways[] = {
+        {"close mark", [](TAddFileTipForm& d) { d.btnCloseClick(); }},
+        {"Escape", [](TAddFileTipForm& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.how);
+        m_messages.clear();
+        m_engine.holdOpens();
+        TAddFileTipForm dialog;
+        dialog.SetFiles({"/1.pdf", "/2.pdf", "/3.pdf"}, ReportFailures::Yes);
+        pollUntil([&] {
+            if (m_engine.waitingOpens() == 0)
+                return false;
+            m_messages.queueAnswer(MessageAnswer::No);
+            way.ask(dialog);
+            m_engine.releaseOpens();
+            return true;
+        });
 
-    EXPECT_EQ(dialog.showModal(), ModalResult::Ok);
-    EXPECT_EQ(m_messages.texts(), QStringList{"Are you sure to stop adding files."});
-    const std::vector<AddedDocument> documents = dialog.TakeResults();
-    EXPECT_EQ(names(documents), (QStringList{"1.pdf", "2.pdf", "3.pdf"}));
+        EXPECT_EQ(dialog.showModal(), ModalResult::Ok);
+        EXPECT_EQ(m_messages.texts(), QStringList{"Are you sure to stop adding files."});
+        const std::vector<AddedDocument> documents = dialog.TakeResults();
+        EXPECT_EQ(names(documents), (QStringList{"1.pdf", "2.pdf", "3.pdf"}));
+    }
 }
 
 TEST_F(AddingDialog, RunEndingUnderTheCancelQuestionStillEndsCancelledOnYes)
