@@ -86,7 +86,7 @@ TEST_F(Keyboard, TabVisitsEveryControlInReadingOrderAndShiftTabGoesBack)
     EXPECT_EQ(focusedName(), "btnAddFile") << "the keyboard starts at the first command";
     const QStringList forward = cycle({});
     EXPECT_EQ(forward, (QStringList{"btnAddFile", "btnAddFolder", "btnDelete", "btnClearAll", "btnConvert", "TntLV",
-                                    "btnNextPage", "cboOutputType", "rbAllPages", "edtResolution", "edtFramerate",
+                                    "btnNextPage", "chkWebPage", "cboOutputType", "rbAllPages", "edtResolution", "edtFramerate",
                                     "edtOutputFolder", "btnBrowes", "btnOpen", "btnMin", "btnClose",
                                     "ToolButton_File", "ToolButton_Help"}));
     QStringList backward = cycle(Qt::ShiftModifier);

@@ -8,7 +8,8 @@ from harness import documents, ui
 EXPECTED = [
     ("push button", "Add File"), ("push button", "Add Folder"), ("push button", "Delete"),
     ("push button", "Clear All"), ("push button", "Convert"), ("tree", "Documents"),
-    ("push button", "Next Page"), ("combo box", None), ("radio button", "All Page"),
+    ("push button", "Next Page"), ("check box", "Also write a web page"), ("combo box", None),
+    ("radio button", "All Page"),
     ("text", "Resolution:"), ("text", "Play_Speed:"), ("text", "Output Folder:"),
     ("push button", "Browse"), ("push button", "Open Folder"), ("push button", "Minimize"),
     ("push button", "Close"), (None, "File"), (None, "Help"),
