@@ -32,6 +32,13 @@ if(PP_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzzing (clang): every library gets libFuzzer's coverage hooks and the sanitizers; only the
+# targets in fuzz/ link libFuzzer's main.
+if(PP_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Warnings for our own code (never for generated or third-party sources).
 function(pp_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
