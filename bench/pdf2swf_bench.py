@@ -31,6 +31,8 @@ import tempfile
 import time
 from pathlib import Path
 
+from goals import Goals
+
 ROOT = Path(__file__).resolve().parent.parent
 
 
@@ -159,13 +161,8 @@ def main():
                       flush=True)
 
         print()
-        ok = True
-
-        def goal(text, good):
-            nonlocal ok
-            ok &= good
-            print(f"goal: {text}: {'met' if good else 'MISSED'}")
-
+        goals = Goals()
+        goal = goals.check
         text_doc = source.name
         for dpi in (72, 150):
             row = next(r for r in rows if r["dpi"] == dpi and r["doc"] == text_doc)
@@ -192,7 +189,7 @@ def main():
                 print(f"  {doc:<28} {dpi:>4} dpi: {tile:7.3f} ({where})")
             top = max(t for t, _ in worst.values()) if worst else float("inf")
             goal(f"no page loses content against the raster-only mode, worst tile {top:.3f} < 20", top < 20)
-        return 0 if ok else 1
+        return 0 if goals.all_met else 1
 
 
 if __name__ == "__main__":
