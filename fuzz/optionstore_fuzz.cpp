@@ -1,5 +1,6 @@
 // The option store reading any file: a file it takes gives the same value for every key after
-// being saved and read again, and a value set is the value read back.
+// being saved and read again, and a value set is the value read back (line ends as XML reads
+// them, see withXmlLineEnds).
 #include "fuzzcheck.h"
 #include "fuzzfile.h"
 #include "optionstore/optionstore.h"
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OptionStore reread;
     FUZZ_CHECK(reread.LoadFile(saved.path().c_str()));
     for (size_t i = 0; i < keys.size(); ++i)
-        FUZZ_CHECK(values[i] == reread.GetValue(keys[i].c_str()));
+        FUZZ_CHECK(withXmlLineEnds(values[i]) == reread.GetValue(keys[i].c_str()));
 
     // A value set, saved and read again is the value set, whatever its characters but line ends.
     const std::string value(reinterpret_cast<const char*>(data), std::min<size_t>(size, 24));
