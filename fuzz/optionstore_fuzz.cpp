@@ -8,7 +8,6 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 

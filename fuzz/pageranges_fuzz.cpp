@@ -6,8 +6,8 @@
 #include "pagerange.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {

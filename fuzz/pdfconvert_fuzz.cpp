@@ -1,15 +1,14 @@
 // The converter's whole path on damaged PDF files (the corpus starts from the test fixtures):
 // open, count the pages, convert them to a movie in memory, and read the movie back. Broken
 // input may be refused with the tool's error, never crash it or yield a broken movie.
-#include "fuzzcheck.h"
 #include "converterror.h"
 #include "documentconversion.h"
+#include "fuzzcheck.h"
 #include "fuzzfile.h"
 #include "moviereader.h"
 #include "splashpagerenderer.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -34,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     pdf2swf::ConvertOptions options;
     options.pdfPath = pdf.path();
-    options.zoomDpi = pdf2swf::ConvertOptions::minZoomDpi; // small pictures: many runs a second
+    options.zoomDpi = pdf2swf::ConvertOptions::minZoomDpi; // small pictures keep the runs short
     options.ranges = std::vector<pdf2swf::PageRange>{{1, maxPages}};
     // Odd sizes choose the other text mode, so both kinds of page are fuzzed.
     options.textMode = size % 2 ? pdf2swf::TextMode::Picture : pdf2swf::TextMode::Outlines;

@@ -1,8 +1,8 @@
 // The SWF writer and reader in a round trip: pages of arbitrary pictures (under a viewer
 // movie made of arbitrary bytes, when the input holds one that loads) composed into a movie,
 // which the reader must take apart again, finding every frame and every bitmap as written.
-#include "fuzzcheck.h"
 #include "converterror.h"
+#include "fuzzcheck.h"
 #include "moviecomposer.h"
 #include "moviereader.h"
 #include "outputsink.h"
@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <vector>
