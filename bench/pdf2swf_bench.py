@@ -36,6 +36,8 @@ import tempfile
 import time
 from pathlib import Path
 
+from goals import Goals
+
 ROOT = Path(__file__).resolve().parent.parent
 
 
@@ -206,13 +208,8 @@ def main():
                   f"{with_s - none_s:+.3f} s ({(with_s / none_s - 1) * 100:+.1f} %)")
 
         print()
-        ok = True
-
-        def goal(text, good):
-            nonlocal ok
-            ok &= good
-            print(f"goal: {text}: {'met' if good else 'MISSED'}")
-
+        goals = Goals()
+        goal = goals.check
         text_doc = source.name
         for dpi in (72, 150):
             row = next(r for r in rows if r["dpi"] == dpi and r["doc"] == text_doc)
@@ -244,7 +241,7 @@ def main():
                 print(f"  {doc:<28} {dpi:>4} dpi: {tile:7.3f} ({where})")
             top = max(t for t, _ in worst.values()) if worst else float("inf")
             goal(f"no page loses content against the raster-only mode, worst tile {top:.3f} < 20", top < 20)
-        return 0 if ok else 1
+        return 0 if goals.all_met else 1
 
 
 if __name__ == "__main__":

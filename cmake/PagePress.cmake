@@ -32,6 +32,20 @@ if(PP_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# ThreadSanitizer: races between the project's threads. Qt and the other system libraries are
+# not instrumented; scripts/tsan.supp says what of theirs is set aside, and why.
+if(PP_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# Fuzzing (clang): every library gets libFuzzer's coverage hooks and the sanitizers; only the
+# targets in fuzz/ link libFuzzer's main.
+if(PP_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Warnings for our own code (never for generated or third-party sources).
 function(pp_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)

@@ -12,7 +12,8 @@ public:
     // Slot 4: replaces the settings with those of the file; false (and no settings) when the
     // file is missing or is not well-formed XML.
     virtual bool LoadFile(const char* path) = 0;
-    // Slot 5: writes the settings to the file; false when it cannot be written.
+    // Slot 5: writes the settings to the file; false when it cannot be written. Line ends in
+    // values read back as LF, as XML has them.
     virtual bool SaveFile(const char* path) = 0;
     // Slot 6: the text of the element the key names, or "" when there is none. Never null;
     // valid until the next call on this object, so callers copy it at once.

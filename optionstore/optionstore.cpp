@@ -20,6 +20,40 @@ std::vector<std::string> keyPath(const char* key)
     return names;
 }
 
+bool isText(pugi::xml_node node)
+{
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+bool isBlank(const char* text)
+{
+    for (; *text; ++text) {
+        if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r')
+            return false;
+    }
+    return true;
+}
+
+// How files are read: blank text is layout unless it is all an element holds, so a value of
+// blanks survives being saved and read again.
+constexpr unsigned parseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+// The element's value: its own text pieces joined, the blank ones between other children left
+// out, as a file read with parseOptions leaves them out. A comment or processing instruction
+// inside the text is dropped on reading and the pieces merge when the file is saved, so only
+// this reading gives the same value before and after.
+std::string textOf(pugi::xml_node element)
+{
+    const bool onlyChild = element.first_child() && element.first_child() == element.last_child();
+    std::string text;
+    for (pugi::xml_node child : element.children()) {
+        if (!isText(child) || (child.type() == pugi::node_pcdata && !onlyChild && isBlank(child.value())))
+            continue;
+        text += child.value();
+    }
+    return text;
+}
+
 I_Plug* createOptionStore()
 {
     return new OptionStore;
@@ -55,7 +89,7 @@ bool OptionStore::LoadFile(const char* path)
     m_document.reset();
     if (!path)
         return false;
-    pugi::xml_parse_result result = m_document.load_file(path);
+    pugi::xml_parse_result result = m_document.load_file(path, parseOptions);
     if (!result) {
         m_document.reset();
         return false;
@@ -84,7 +118,7 @@ pugi::xml_node OptionStore::findNode(const char* key) const
 
 const char* OptionStore::GetValue(const char* key)
 {
-    m_value = findNode(key).text().as_string("");
+    m_value = textOf(findNode(key));
     return m_value.c_str();
 }
 
@@ -97,6 +131,13 @@ bool OptionStore::SetValue(const char* key, const char* value)
     for (const std::string& name : names) {
         pugi::xml_node child = node.child(name.c_str());
         node = child ? child : node.append_child(name.c_str());
+    }
+    // The new text replaces every piece of the old one.
+    for (pugi::xml_node child = node.first_child(); child;) {
+        const pugi::xml_node next = child.next_sibling();
+        if (isText(child))
+            node.remove_child(child);
+        child = next;
     }
     return node.text().set(value ? value : "");
 }

@@ -54,15 +54,23 @@ MovieComposer::MovieComposer(swf::OutputSink& sink, const MovieLayout& layout, c
 {
     m_stageWidth = std::max(1, layout.pageAreaWidthPixels);
     m_stageHeight = std::max(1, layout.pageAreaHeightPixels);
-    uint16_t nextId = 1;
+    uint32_t nextId = 1;
     if (viewer) {
         m_stageWidth = std::max(m_stageWidth, viewer->widthPixels());
         m_stageHeight += viewer->heightPixels();
-        nextId = static_cast<uint16_t>(viewer->maxCharacterId() + 2); // and one for the clip
+        nextId = viewer->maxCharacterId() + 2u; // and one for the clip
     }
+    // The stage's corners are 31-bit signed twips in the file; a viewer movie's stage may be
+    // as large as that by itself.
+    constexpr int maxStagePixels = ((1 << 30) - 1) / twipsPerPixel;
+    if (m_stageWidth > maxStagePixels || m_stageHeight > maxStagePixels)
+        throw std::runtime_error("the pages and the viewer movie make a stage larger than a movie can hold");
     if (layout.simpleViewer)
-        nextId = static_cast<uint16_t>(nextId + 2 * navigationButtonIdCount);
-    m_firstPageId = nextId;
+        nextId += 2 * navigationButtonIdCount;
+    // A viewer movie may use ids up to the last one; the pages need some of their own.
+    if (nextId > 0xffff)
+        throw std::runtime_error("the viewer movie and the buttons use every character id; none is left for the pages");
+    m_firstPageId = static_cast<uint16_t>(nextId);
     m_nextId = nextId;
 
     swf::MovieHeader header;

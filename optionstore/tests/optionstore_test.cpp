@@ -87,4 +87,33 @@ TEST_F(OptionStoreTest, SetValueCreatesElementsAndSaveFileRoundTrips)
     EXPECT_FALSE(m_store->SaveFile("/nonexistent-folder/x.xml"));
 }
 
+TEST_F(OptionStoreTest, TextInterruptedByACommentReadsWholeAndIsReplacedWhole)
+{
+    writeFile("<product><version>2.<!-- minor -->5<![CDATA[.1]]></version></product>");
+    ASSERT_TRUE(m_store->LoadFile(m_path.c_str()));
+    EXPECT_STREQ(m_store->GetValue("product\\version"), "2.5.1");
+    ASSERT_TRUE(m_store->SaveFile(m_path.c_str()));
+    ASSERT_TRUE(m_store->LoadFile(m_path.c_str()));
+    EXPECT_STREQ(m_store->GetValue("product\\version"), "2.5.1");
+
+    writeFile("<product><version>2.<!-- minor -->5</version></product>");
+    ASSERT_TRUE(m_store->LoadFile(m_path.c_str()));
+    EXPECT_TRUE(m_store->SetValue("product\\version", "3.0"));
+    EXPECT_STREQ(m_store->GetValue("product\\version"), "3.0");
+}
+
+TEST_F(OptionStoreTest, BlanksAreAValueOnlyWhenTheyAreAllAnElementHolds)
+{
+    writeFile("<product>&#32;\n  <version>1.0</version>\n  <gap>  </gap></product>");
+    ASSERT_TRUE(m_store->LoadFile(m_path.c_str()));
+    EXPECT_STREQ(m_store->GetValue("product"), "");
+    EXPECT_STREQ(m_store->GetValue("product\\gap"), "  ");
+    EXPECT_TRUE(m_store->SetValue("product\\blank", " \t "));
+    ASSERT_TRUE(m_store->SaveFile(m_path.c_str()));
+    ASSERT_TRUE(m_store->LoadFile(m_path.c_str()));
+    EXPECT_STREQ(m_store->GetValue("product"), "");
+    EXPECT_STREQ(m_store->GetValue("product\\gap"), "  ");
+    EXPECT_STREQ(m_store->GetValue("product\\blank"), " \t ");
+}
+
 } // namespace

@@ -53,17 +53,19 @@ TEST(ParallelConverter, ResultsArriveInJobOrderWithBoundedLookAhead)
     const auto jobs = jobsFor(40);
     std::vector<int> started;
     std::vector<int> done;
+    std::atomic<size_t> doneCount{0}; // read by the workers while the consumer adds to done
     size_t maxAhead = 0;
     converter.run(
         jobs, [&](int page) {
             started.push_back(page);
-            maxAhead = std::max(maxAhead, started.size() - done.size());
+            maxAhead = std::max(maxAhead, started.size() - doneCount.load());
         },
         [&](size_t index, ConvertedPage&& page) {
             ASSERT_EQ(page.pieces.size(), 1u);
             EXPECT_EQ(page.pieces[0].bitmap.widthPixels, jobs[index].pageNumber);
             EXPECT_EQ(page.displayWidthPixels, jobs[index].pageNumber);
             done.push_back(jobs[index].pageNumber);
+            ++doneCount;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         });
     std::vector<int> expected;

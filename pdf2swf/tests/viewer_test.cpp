@@ -3,7 +3,11 @@
 #include "moviecomposer.h"
 #include "moviereader.h"
 #include "navigationart.h"
+#include "controltags.h"
 #include "outputsink.h"
+#include "tagwriter.h"
+#include "bytesink.h"
+#include "moviewriter.h"
 #include "viewermovie.h"
 #include "viewertemplate.h"
 
@@ -69,6 +73,38 @@ TEST(MovieComposer, PagesTakeIdsAboveTheViewerAndTheButtons)
     EXPECT_EQ(composer.stageHeightPixels(), 50 + ViewerMovie::barHeightPixels);
     EXPECT_GT(composer.bitmapId(0), viewer.maxCharacterId() + 1 + 2 * pdf2swf::navigationButtonIdCount - 1);
     EXPECT_EQ(composer.bitmapId(1), composer.bitmapId(0) + 2);
+}
+
+TEST(MovieComposer, RefusesAViewerThatLeavesNoRoomForThePages)
+{
+    // A viewer movie whose one definition takes the given id.
+    auto viewerUsing = [](uint16_t id, int32_t heightTwips = 400) {
+        swf::MemorySink file;
+        swf::MovieWriter writer(file, {8, swf::Compression::None, {0, 2000, 0, heightTwips}, 12.0, 1});
+        swf::ByteSink tags;
+        swf::writeTag(tags, swf::TagCode::DefineShape, std::vector<uint8_t>{uint8_t(id), uint8_t(id >> 8)});
+        swf::writeShowFrame(tags);
+        writer.writeTags(tags.data());
+        writer.finish();
+        return ViewerTemplate::fromBytes(file.bytes(), "ids.swf");
+    };
+    pdf2swf::MovieLayout layout;
+    layout.frameCount = 1;
+    const ViewerTemplate last = viewerUsing(0xffff);
+    swf::MemorySink sink;
+    EXPECT_THROW(pdf2swf::MovieComposer(sink, layout, &last), std::runtime_error);
+    layout.simpleViewer = true;
+    const ViewerTemplate nearlyLast = viewerUsing(0xfff5);
+    EXPECT_THROW(pdf2swf::MovieComposer(sink, layout, &nearlyLast), std::runtime_error);
+
+    // The tallest stage a movie holds, and pages above it.
+    layout.pageAreaHeightPixels = 100;
+    const ViewerTemplate tall = viewerUsing(10, (1 << 30) - 1);
+    EXPECT_THROW(pdf2swf::MovieComposer(sink, layout, &tall), std::runtime_error);
+
+    const ViewerTemplate roomy = viewerUsing(0xff00);
+    pdf2swf::MovieComposer composer(sink, layout, &roomy);
+    EXPECT_GT(composer.bitmapId(0), 0xff01);
 }
 
 } // namespace
