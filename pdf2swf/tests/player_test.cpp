@@ -161,11 +161,11 @@ TEST(WebPages, PlayTheMovieAsThePdfShowsIt)
     const struct {
         PlayerCase movie;
         bool turnsByKey;
-        int stageHeight;
+        int stageHeight; // 789.04 points at 72 dpi: the partial last row counts, as in pdftoppm
     } pages[] = {
-        {{"AutoPlay", "shared-mime-info-spec.pdf", 1, 72, "-s framerate=2", true}, false, 789},
-        {{"Simple viewer", "shared-mime-info-spec.pdf", 3, 72, "-s simpleviewer -t", false}, true, 789},
-        {{"Viewer", "shared-mime-info-spec.pdf", 2, 72, "-B <viewer>", true}, true, 789 + 32},
+        {{"AutoPlay", "shared-mime-info-spec.pdf", 1, 72, "-s framerate=2", true}, false, 790},
+        {{"Simple viewer", "shared-mime-info-spec.pdf", 3, 72, "-s simpleviewer -t", false}, true, 790},
+        {{"Viewer", "shared-mime-info-spec.pdf", 2, 72, "-B <viewer>", true}, true, 790 + 32},
     };
     TemporaryFolder folder;
     std::vector<std::string> arguments;
