@@ -93,9 +93,11 @@ int main(int argc, char** argv)
         folders.push_back(std::make_unique<QTemporaryDir>());
         const QStringList paths = makeCopies(*folders.back(), fixturesDir() + QLatin1Char('/') + QLatin1String(name));
         benchmark::RegisterBenchmark((std::string("engine_only/") + name).c_str(), engineOnly, paths)
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark((std::string("adding_dialog/") + name).c_str(), addingDialog, paths)
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
 
     benchmark::Initialize(&argc, argv);

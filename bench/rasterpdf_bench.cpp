@@ -28,15 +28,15 @@ constexpr int previewHeight = 194;
 
 std::filesystem::path fixturesDir()
 {
-    const char *dir = std::getenv("PP_FIXTURES_DIR");
+    const char* dir = std::getenv("PP_FIXTURES_DIR");
     return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(PP_FIXTURES_DIR_DEFAULT);
 }
 
-void quietPoppler(const std::string &, void *)
+void quietPoppler(const std::string&, void*)
 {
 }
 
-void readWholeFile(benchmark::State &state, const std::string &path)
+void readWholeFile(benchmark::State& state, const std::string& path)
 {
     for (auto _ : state) {
         std::ifstream in(path, std::ios::binary);
@@ -45,7 +45,7 @@ void readWholeFile(benchmark::State &state, const std::string &path)
     }
 }
 
-void popplerLoadAndCount(benchmark::State &state, const std::string &path)
+void popplerLoadAndCount(benchmark::State& state, const std::string& path)
 {
     for (auto _ : state) {
         std::unique_ptr<poppler::document> document(poppler::document::load_from_file(path));
@@ -53,7 +53,7 @@ void popplerLoadAndCount(benchmark::State &state, const std::string &path)
     }
 }
 
-void openCountClose(benchmark::State &state, const std::string &path)
+void openCountClose(benchmark::State& state, const std::string& path)
 {
     for (auto _ : state) {
         const int32_t handle = OpenPDF(path.c_str(), 0);
@@ -63,7 +63,7 @@ void openCountClose(benchmark::State &state, const std::string &path)
 }
 
 // Poppler's own render of the first page at the resolution that fits the preview.
-void popplerRender(benchmark::State &state, const std::string &path)
+void popplerRender(benchmark::State& state, const std::string& path)
 {
     std::unique_ptr<poppler::document> document(poppler::document::load_from_file(path));
     std::unique_ptr<poppler::page> page(document ? document->create_page(0) : nullptr);
@@ -72,7 +72,8 @@ void popplerRender(benchmark::State &state, const std::string &path)
         return;
     }
     const poppler::rectf box = page->page_rect();
-    const bool quarterTurn = page->orientation() == poppler::page::landscape || page->orientation() == poppler::page::seascape;
+    const bool quarterTurn =
+        page->orientation() == poppler::page::landscape || page->orientation() == poppler::page::seascape;
     const double width = quarterTurn ? box.height() : box.width();
     const double height = quarterTurn ? box.width() : box.height();
     const double dpi = 72.0 * std::min(previewWidth / width, previewHeight / height);
@@ -86,7 +87,7 @@ void popplerRender(benchmark::State &state, const std::string &path)
     }
 }
 
-void renderPreview(benchmark::State &state, const std::string &path)
+void renderPreview(benchmark::State& state, const std::string& path)
 {
     const int32_t handle = OpenPDF(path.c_str(), 0);
     if (handle < 1) {
@@ -105,15 +106,15 @@ void renderPreview(benchmark::State &state, const std::string &path)
 // Prints the usual console lines and keeps each benchmark's mean time for the ratio table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
+    void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
+        for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
                 m_microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
 
-    double time(const std::string &name) const
+    double time(const std::string& name) const
     {
         const auto it = m_microseconds.find(name);
         return it == m_microseconds.end() ? 0 : it->second;
@@ -134,25 +135,25 @@ std::string ratio(double value, double reference)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     poppler::set_debug_error_function(quietPoppler, nullptr);
     std::vector<std::filesystem::path> pdfs;
-    for (const auto &entry : std::filesystem::directory_iterator(fixturesDir()))
+    for (const auto& entry : std::filesystem::directory_iterator(fixturesDir()))
         if (entry.path().extension() == ".pdf")
             pdfs.push_back(entry.path());
     std::sort(pdfs.begin(), pdfs.end());
 
-    for (const auto &pdf : pdfs) {
+    for (const auto& pdf : pdfs) {
         const std::string path = pdf.string();
         const std::string name = pdf.filename().string();
-        using Function = void (*)(benchmark::State &, const std::string &);
-        const std::pair<const char *, Function> kinds[] = {
-            {"read_file", readWholeFile},   {"poppler_load_count", popplerLoadAndCount},
+        using Function = void (*)(benchmark::State&, const std::string&);
+        const std::pair<const char*, Function> kinds[] = {
+            {"read_file", readWholeFile},         {"poppler_load_count", popplerLoadAndCount},
             {"open_count_close", openCountClose}, {"poppler_render", popplerRender},
             {"render_168x194", renderPreview},
         };
-        for (const auto &[kind, function] : kinds)
+        for (const auto& [kind, function] : kinds)
             benchmark::RegisterBenchmark((std::string(kind) + "/" + name).c_str(), function, path)
                 ->Unit(benchmark::kMicrosecond);
     }
@@ -166,7 +167,7 @@ int main(int argc, char **argv)
 
     std::printf("\n%-28s %14s %10s %10s %14s %10s\n", "document", "open+count us", "/poppler", "/read", "render us",
                 "/poppler");
-    for (const auto &pdf : pdfs) {
+    for (const auto& pdf : pdfs) {
         const std::string name = pdf.filename().string();
         const double open = reporter.time("open_count_close/" + name);
         const double render = reporter.time("render_168x194/" + name);

@@ -93,7 +93,8 @@ double ratio(double later, double reference)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
     int documentCount = 5000;
     int convertCount = 300;
@@ -179,7 +180,8 @@ int main(int argc, char** argv)
     };
     goal("heap of the second adding round / of the first", ratio(added[1].heapMb, added[0].heapMb), 1.05);
     goal("heap after the last clearing / after the first", ratio(cleared[1].heapMb, cleared[0].heapMb), 1.10);
-    goal("heap after the last conversion batch / after the first", ratio(converted[2].heapMb, converted[0].heapMb), 1.05);
+    goal("heap after the last conversion batch / after the first", ratio(converted[2].heapMb, converted[0].heapMb),
+         1.05);
     goal("resident after the last conversion batch / after the first",
          ratio(converted[2].residentMb, converted[0].residentMb), 1.05);
     return met ? 0 : 1;

@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 const int height = input.ConsumeIntegralInRange(1, 24);
                 const std::vector<uint32_t> pixels = pictureFrom(input, width, height);
                 const swf::PixelView view{reinterpret_cast<const uint8_t*>(pixels.data()), width, height, width * 4};
-                page.pieces.push_back({encoder.encode(0, view), input.ConsumeIntegralInRange(0, layout.pageAreaWidthPixels - 1),
+                page.pieces.push_back({encoder.encode(0, view),
+                                       input.ConsumeIntegralInRange(0, layout.pageAreaWidthPixels - 1),
                                        input.ConsumeIntegralInRange(0, layout.pageAreaHeightPixels - 1)});
             }
             composer.addPage(page);
@@ -102,8 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(reader.stage().xMaxTwips >= layout.pageAreaWidthPixels * swf::twipsPerPixel);
     FUZZ_CHECK(reader.stage().yMaxTwips >= layout.pageAreaHeightPixels * swf::twipsPerPixel);
     const auto& tags = reader.tags();
-    FUZZ_CHECK(std::count_if(tags.begin(), tags.end(), [](const swf::TagView& t) { return t.code == swf::TagCode::ShowFrame; })
-          == pageCount);
+    FUZZ_CHECK(
+        std::count_if(tags.begin(), tags.end(), [](const swf::TagView& t) { return t.code == swf::TagCode::ShowFrame; })
+        == pageCount);
 
     // Every bitmap is found as written, in page order, under an id of its own that no
     // character of the viewer movie has.

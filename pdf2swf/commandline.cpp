@@ -102,15 +102,15 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args)
             } else if (key == "zoom" && eq != std::string::npos) {
                 const auto dpi = decimalNumber(text);
                 if (!dpi || *dpi < ConvertOptions::minZoomDpi || *dpi > ConvertOptions::maxZoomDpi)
-                    return invalid("zoom '" + text + "' is out of range (" +
-                                   numberRange(ConvertOptions::minZoomDpi, ConvertOptions::maxZoomDpi) + " dpi)");
+                    return invalid("zoom '" + text + "' is out of range ("
+                                   + numberRange(ConvertOptions::minZoomDpi, ConvertOptions::maxZoomDpi) + " dpi)");
                 o.zoomDpi = *dpi;
             } else if (key == "framerate" && eq != std::string::npos) {
                 const auto fps = decimalNumber(text);
                 if (!fps || *fps < ConvertOptions::minFramesPerSecond || *fps > ConvertOptions::maxFramesPerSecond)
-                    return invalid("frame rate '" + text + "' is out of range (" +
-                                   numberRange(ConvertOptions::minFramesPerSecond, ConvertOptions::maxFramesPerSecond) +
-                                   " frames per second)");
+                    return invalid("frame rate '" + text + "' is out of range ("
+                                   + numberRange(ConvertOptions::minFramesPerSecond, ConvertOptions::maxFramesPerSecond)
+                                   + " frames per second)");
                 o.framesPerSecond = *fps;
             } else {
                 return invalid("unknown setting '-s " + setting + "'");

@@ -24,13 +24,13 @@ struct ConvertOptions {
     std::optional<std::vector<PageRange>> ranges; // none: every page
     double zoomDpi = 72;                          // 72: one pixel per PDF point
     std::optional<double> framesPerSecond;
-    bool stopEachFrame = false;  // -t
-    bool simpleViewer = false;   // -s simpleviewer
-    std::string viewerPath;      // -B; empty for none
-    std::string languageDir;     // -s languagedir=
-    std::optional<std::string> password; // -P: the user or the owner password
+    bool stopEachFrame = false;             // -t
+    bool simpleViewer = false;              // -s simpleviewer
+    std::string viewerPath;                 // -B; empty for none
+    std::string languageDir;                // -s languagedir=
+    std::optional<std::string> password;    // -P: the user or the owner password
     TextMode textMode = TextMode::Outlines; // -s rasteronly: Picture
-    bool webPage = false;        // --html: a page beside the movie that plays it in a browser
+    bool webPage = false;                   // --html: a page beside the movie that plays it in a browser
 };
 
 } // namespace pdf2swf

@@ -16,7 +16,6 @@ namespace {
 constexpr double playingFramesPerSecond = 2;  // a self-playing movie: pages per second
 constexpr double stoppedFramesPerSecond = 12; // a movie that waits on every page: keeps controls lively
 
-
 } // namespace
 
 DocumentConversion::DocumentConversion(const ConvertOptions& options)
@@ -46,8 +45,8 @@ DocumentConversion::DocumentConversion(const ConvertOptions& options)
         m_layout.frameOfPage.emplace(m_selection.pages[frame], static_cast<uint16_t>(frame));
     m_layout.stopEachFrame = m_options.stopEachFrame || m_viewer;
     m_layout.simpleViewer = m_options.simpleViewer;
-    m_layout.framesPerSecond = m_options.framesPerSecond.value_or(
-        m_layout.stopEachFrame ? stoppedFramesPerSecond : playingFramesPerSecond);
+    m_layout.framesPerSecond =
+        m_options.framesPerSecond.value_or(m_layout.stopEachFrame ? stoppedFramesPerSecond : playingFramesPerSecond);
     if (m_selection.pages.size() > 0xffff)
         throw ConvertError(m_options.pdfPath, "too many pages for one movie (at most 65535)");
     m_layout.frameCount = static_cast<uint16_t>(m_selection.pages.size());

@@ -20,7 +20,7 @@ constexpr size_t maxOutlineFonts = 24;  // each holds a glyph bitmap cache of it
 constexpr size_t maxCachedGlyphs = 40000;
 constexpr double unitsPerEm = fontUnitsPerEm;
 constexpr double curveToleranceUnits = 0.5; // 1/2048 em
-constexpr int piecesPerCurve = 4; // when testing how contours overlap
+constexpr int piecesPerCurve = 4;           // when testing how contours overlap
 
 struct Point {
     double x = 0;
@@ -227,7 +227,8 @@ std::shared_ptr<const GlyphOutline> GlyphOutliner::outline(SplashFont& pageFont,
     glyph->shape = collector.shape().encode();
     glyph->bounds = collector.shape().bounds();
     const double advance = font->getGlyphAdvance(static_cast<int>(code));
-    glyph->advanceUnits = static_cast<int16_t>(std::clamp(std::lround(std::max(0.0, advance) * width * unitsPerEm), 0L, 32767L));
+    glyph->advanceUnits =
+        static_cast<int16_t>(std::clamp(std::lround(std::max(0.0, advance) * width * unitsPerEm), 0L, 32767L));
     entry.outline = glyph;
     return glyph;
 }
@@ -264,7 +265,8 @@ bool GlyphOutliner::fillsAlike(const Polygons& polygons, const std::vector<std::
     bool apart = true;
     for (size_t i = 0; i < boxes.size() && apart; ++i)
         for (size_t j = i + 1; j < boxes.size() && apart; ++j)
-            apart = boxes[i][2] < boxes[j][0] || boxes[j][2] < boxes[i][0] || boxes[i][3] < boxes[j][1] || boxes[j][3] < boxes[i][1];
+            apart = boxes[i][2] < boxes[j][0] || boxes[j][2] < boxes[i][0] || boxes[i][3] < boxes[j][1]
+                    || boxes[j][3] < boxes[i][1];
     if (apart)
         return true;
 

@@ -29,7 +29,8 @@ public:
     // The font's description for a SWF font, shared by all glyphs of the key.
     std::shared_ptr<const TextFont> font(const FontKey& key, const GfxFont& pdfFont);
     // Null when the rasteriser cannot outline the glyph or players would fill it wrongly.
-    std::shared_ptr<const GlyphOutline> outline(SplashFont& pageFont, const FontKey& key, uint32_t code, uint32_t unicode);
+    std::shared_ptr<const GlyphOutline> outline(SplashFont& pageFont, const FontKey& key, uint32_t code,
+                                                uint32_t unicode);
 
     using Polygons = std::vector<std::vector<std::pair<double, double>>>;
     // Whether even-odd filling of these closed polygons equals nonzero filling (no overlaps,

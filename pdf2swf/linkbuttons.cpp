@@ -42,8 +42,9 @@ uint16_t LinkButtons::buttonFor(const PageLink& link, uint16_t frame, const std:
     return id;
 }
 
-std::vector<LinkButtons::Placement> LinkButtons::prepare(const std::vector<PageLink>& links, double scale, int32_t xTwips,
-                                                         const std::function<uint16_t()>& takeId, swf::ByteSink& tags)
+std::vector<LinkButtons::Placement> LinkButtons::prepare(const std::vector<PageLink>& links, double scale,
+                                                         int32_t xTwips, const std::function<uint16_t()>& takeId,
+                                                         swf::ByteSink& tags)
 {
     std::vector<Placement> placements;
     for (const PageLink& link : links) {

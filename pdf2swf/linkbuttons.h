@@ -40,11 +40,12 @@ public:
                                    const std::function<uint16_t()>& takeId, swf::ByteSink& tags);
 
 private:
-    uint16_t buttonFor(const PageLink& link, uint16_t frame, const std::function<uint16_t()>& takeId, swf::ByteSink& tags);
+    uint16_t buttonFor(const PageLink& link, uint16_t frame, const std::function<uint16_t()>& takeId,
+                       swf::ByteSink& tags);
 
     std::map<int, uint16_t> m_frameOfPage;
     std::optional<uint16_t> m_hitAreaId;
-    std::map<uint16_t, uint16_t> m_frameButtons; // frame -> button
+    std::map<uint16_t, uint16_t> m_frameButtons;  // frame -> button
     std::map<std::string, uint16_t> m_webButtons; // address -> button
 };
 

@@ -30,9 +30,10 @@ void warnOfSmallPage(const std::string& pdfPath, const DocumentConversion::Small
     const double shorter = std::min(small.size.width, small.size.height);
     const double neededDpi = std::ceil(DocumentConversion::smallestVisiblePixels * 72.0 / shorter);
     const std::string remedy = neededDpi <= ConvertOptions::maxZoomDpi
-        ? "it shows from -s zoom=" + std::to_string(static_cast<int>(neededDpi))
-        : "no zoom makes it large enough";
-    std::fprintf(stderr, "pdf2swf: warning: '%s': page %d is %d x %d pixels at zoom %g, too small for players to show (%s)\n",
+                                   ? "it shows from -s zoom=" + std::to_string(static_cast<int>(neededDpi))
+                                   : "no zoom makes it large enough";
+    std::fprintf(stderr,
+                 "pdf2swf: warning: '%s': page %d is %d x %d pixels at zoom %g, too small for players to show (%s)\n",
                  pdfPath.c_str(), small.page, pixelsCovering(small.size.width, dpi),
                  pixelsCovering(small.size.height, dpi), dpi, remedy.c_str());
 }

@@ -113,7 +113,8 @@ void MovieComposer::writeControls()
         const int top = std::max(0, (m_layout.pageAreaHeightPixels - simpleButtonHeight) / 2) * twipsPerPixel;
         const int left = simpleButtonMargin * twipsPerPixel;
         const int right = std::max(0, m_stageWidth - simpleButtonMargin - simpleButtonWidth) * twipsPerPixel;
-        swf::writePlaceObject2(tags, {simpleViewerDepth, previousId, swf::Matrix::translation(left, top), "previousPage", false});
+        swf::writePlaceObject2(
+            tags, {simpleViewerDepth, previousId, swf::Matrix::translation(left, top), "previousPage", false});
         swf::writePlaceObject2(tags, {static_cast<uint16_t>(simpleViewerDepth + 1), nextButtonId,
                                       swf::Matrix::translation(right, top), "nextPage", false});
     }
@@ -130,7 +131,8 @@ void MovieComposer::writeControls()
 uint16_t MovieComposer::takeId()
 {
     if (m_nextId > 0xffff)
-        throw std::runtime_error("too many pictures, fonts and texts for one movie (at most 65535); convert fewer pages at a time");
+        throw std::runtime_error(
+            "too many pictures, fonts and texts for one movie (at most 65535); convert fewer pages at a time");
     return static_cast<uint16_t>(m_nextId++);
 }
 
@@ -154,10 +156,10 @@ void MovieComposer::addPage(ConvertedPage& page)
             fillMatrix.scaleX = fillMatrix.scaleY = toFixed(twipsPerPixel * scale);
             fillMatrix.translateXTwips = twips(piece.xPixels);
             fillMatrix.translateYTwips = twips(piece.yPixels);
-            const int fill = shape.addBitmapFill(bitmapId, fillMatrix,
-                                                 scale == 1 ? swf::BitmapSmoothing::Pixelated : swf::BitmapSmoothing::Smoothed);
-            shape.rectangle({twips(piece.xPixels), twips(piece.xPixels + piece.bitmap.widthPixels), twips(piece.yPixels),
-                             twips(piece.yPixels + piece.bitmap.heightPixels)},
+            const int fill = shape.addBitmapFill(
+                bitmapId, fillMatrix, scale == 1 ? swf::BitmapSmoothing::Pixelated : swf::BitmapSmoothing::Smoothed);
+            shape.rectangle({twips(piece.xPixels), twips(piece.xPixels + piece.bitmap.widthPixels),
+                             twips(piece.yPixels), twips(piece.yPixels + piece.bitmap.heightPixels)},
                             fill);
         }
         shapeId = takeId();
@@ -165,7 +167,8 @@ void MovieComposer::addPage(ConvertedPage& page)
     }
 
     // The text over it, with the glyphs no earlier page defined.
-    m_fonts.define(page.text, [this] { return takeId(); }, tags);
+    m_fonts.define(
+        page.text, [this] { return takeId(); }, tags);
     std::vector<uint16_t> textIds;
     for (const swf::StaticText& text : PageTextLayout::layout(page.text, scale, m_fonts)) {
         textIds.push_back(takeId());
@@ -185,7 +188,8 @@ void MovieComposer::addPage(ConvertedPage& page)
     }
     // The links over it all, as many as the depths below the controls hold: a page that
     // has more loses its last links rather than its conversion.
-    for (const LinkButtons::Placement& link : m_links.prepare(page.links.links, scale, x, [this] { return takeId(); }, tags)) {
+    for (const LinkButtons::Placement& link : m_links.prepare(
+             page.links.links, scale, x, [this] { return takeId(); }, tags)) {
         if (depth >= simpleViewerDepth)
             break;
         swf::writePlaceObject2(tags, {depth++, link.buttonId, link.matrix, {}, false});

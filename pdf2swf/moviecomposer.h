@@ -1,8 +1,8 @@
 #pragma once
 // Lays the converted pages out as a movie: one frame per page, the page centred at the top of
 // the stage (its picture pieces in one shape, its text as static texts over it, the fonts
-// defined once for the whole movie), its links as invisible buttons over both, optional stop actions, the simple viewer's buttons and
-// the viewer movie's bar below the pages. Each frame removes the objects of the frame before.
+// defined once for the whole movie), its links as invisible buttons over both, optional stop actions, the simple
+// viewer's buttons and the viewer movie's bar below the pages. Each frame removes the objects of the frame before.
 // Knows the character ids and depths; the bytes are written by the SWF writer. Not
 // thread-safe; pages must arrive in frame order.
 
@@ -31,7 +31,7 @@ struct MovieLayout {
 
 class MovieComposer {
 public:
-    static constexpr uint16_t pageDepth = 1; // the page's objects, from here up
+    static constexpr uint16_t pageDepth = 1;             // the page's objects, from here up
     static constexpr uint16_t simpleViewerDepth = 16000; // and the next one: above every page
     static constexpr uint16_t viewerDepth = 16010;
     static constexpr uint8_t swfVersion = 8;

@@ -19,7 +19,8 @@ struct Missing {
 // Character codes for a part: the Unicode value where the page gives one that no other glyph
 // of the part has, otherwise the next free code from the private use area on. The code table
 // must rise, so the glyphs are sorted by code.
-std::vector<std::pair<uint16_t, const GlyphOutline*>> codedGlyphs(const std::vector<std::shared_ptr<const GlyphOutline>>& glyphs)
+std::vector<std::pair<uint16_t, const GlyphOutline*>>
+codedGlyphs(const std::vector<std::shared_ptr<const GlyphOutline>>& glyphs)
 {
     std::map<uint32_t, int> uses;
     for (const auto& g : glyphs)
@@ -81,8 +82,9 @@ void MovieFonts::define(const PageText& text, const std::function<uint16_t()>& t
         // A part holds at most 65535 glyphs; a page with more of one font gets several parts.
         for (size_t first = 0; first < part.glyphs.size(); first += 0xffff) {
             const size_t count = std::min<size_t>(0xffff, part.glyphs.size() - first);
-            const std::vector<std::shared_ptr<const GlyphOutline>> some(part.glyphs.begin() + static_cast<std::ptrdiff_t>(first),
-                                                                        part.glyphs.begin() + static_cast<std::ptrdiff_t>(first + count));
+            const std::vector<std::shared_ptr<const GlyphOutline>> some(
+                part.glyphs.begin() + static_cast<std::ptrdiff_t>(first),
+                part.glyphs.begin() + static_cast<std::ptrdiff_t>(first + count));
             swf::EmbeddedFont font;
             font.name = part.font->name;
             font.bold = part.font->bold;

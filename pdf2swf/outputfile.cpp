@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <iterator>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -176,8 +176,8 @@ void OutputFile::commit()
             // An older file stands there: link under a hidden name, then rename over it, so the
             // replacement is atomic.
             for (int attempt = 0;; ++attempt) {
-                const std::string hidden = m_folder + "/." + nameOf(m_finalPath) + "." + std::to_string(::getpid()) + "."
-                    + std::to_string(attempt);
+                const std::string hidden = m_folder + "/." + nameOf(m_finalPath) + "." + std::to_string(::getpid())
+                                           + "." + std::to_string(attempt);
                 if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, hidden.c_str(), AT_SYMLINK_FOLLOW) == 0) {
                     m_temporaryPath = hidden;
                     m_watchSlot = watchTemporary(m_temporaryPath, m_watchSlot);

@@ -8,8 +8,8 @@
 #include "outputsink.h"
 
 #include <cstdint>
-#include <string>
 #include <ctime>
+#include <string>
 
 namespace pdf2swf {
 

@@ -26,7 +26,10 @@ struct EncoderSettings {
 
 class PageEncoder {
 public:
-    explicit PageEncoder(EncoderSettings settings = {}) : m_settings(settings) {}
+    explicit PageEncoder(EncoderSettings settings = {})
+        : m_settings(settings)
+    {
+    }
 
     EncodedBitmap encode(uint16_t characterId, const swf::PixelView& pixels) const;
 

@@ -36,7 +36,9 @@ int pageOf(const LinkGoTo& link, Catalog& catalog, int pageCount, unsigned& prob
             return 0;
         }
     }
-    const int page = !dest || !dest->isOk() ? 0 : dest->isPageRef() ? catalog.findPage(dest->getPageRef()) : dest->getPageNum();
+    const int page = !dest || !dest->isOk() ? 0
+                     : dest->isPageRef()    ? catalog.findPage(dest->getPageRef())
+                                            : dest->getPageNum();
     if (page < 1 || page > pageCount) {
         problems |= static_cast<unsigned>(LinkProblem::NoSuchPage);
         return 0;
@@ -65,7 +67,8 @@ PageLinks readPageLinks(PDFDoc& document, int pageNumber, double dpi)
             continue;
         PageLink link;
         if (action->getKind() == actionGoTo) {
-            link.targetPage = pageOf(*static_cast<const LinkGoTo*>(action), *catalog, document.getNumPages(), result.problems);
+            link.targetPage =
+                pageOf(*static_cast<const LinkGoTo*>(action), *catalog, document.getNumPages(), result.problems);
             if (link.targetPage == 0)
                 continue;
         } else if (action->getKind() == actionURI) {

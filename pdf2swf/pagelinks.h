@@ -19,10 +19,10 @@ struct PageLink {
 };
 
 enum class LinkProblem : unsigned {
-    UnknownName = 1,   // a named destination the document does not define
-    NoSuchPage = 2,    // a destination outside the document
-    OtherScheme = 4,   // a web link of another scheme than http, https and mailto
-    OtherAction = 8,   // another file, a program, a script, a menu command ...
+    UnknownName = 1, // a named destination the document does not define
+    NoSuchPage = 2,  // a destination outside the document
+    OtherScheme = 4, // a web link of another scheme than http, https and mailto
+    OtherAction = 8, // another file, a program, a script, a menu command ...
 };
 constexpr unsigned allLinkProblems = 15;
 

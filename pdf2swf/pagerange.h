@@ -19,8 +19,8 @@ struct PageRange {
 std::optional<std::vector<PageRange>> parsePageRanges(const std::string& text);
 
 struct PageSelection {
-    std::vector<int> pages;          // in the order of the ranges
-    std::vector<PageRange> skipped;  // the parts of ranges past the end of the document
+    std::vector<int> pages;         // in the order of the ranges
+    std::vector<PageRange> skipped; // the parts of ranges past the end of the document
 };
 
 PageSelection selectPages(const std::vector<PageRange>& ranges, int pageCount);

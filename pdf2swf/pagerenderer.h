@@ -14,7 +14,7 @@
 namespace pdf2swf {
 
 struct PageSizePoints {
-    double width = 0;  // as displayed, page rotation applied
+    double width = 0; // as displayed, page rotation applied
     double height = 0;
 };
 
@@ -29,7 +29,7 @@ struct RenderedPage {
     // Pixels 0x??RRGGBB: pages are opaque and the top byte is undefined. Valid until the
     // next call.
     swf::PixelView picture;
-    PageText text; // in the picture's pixels; empty when all text is in the picture
+    PageText text;   // in the picture's pixels; empty when all text is in the picture
     PageLinks links; // in the picture's pixels
 };
 

@@ -26,9 +26,9 @@ constexpr int32_t fontUnitsPerEm = swf::unitsPerEm(fontTag);
 // page applies, folded into the outlines); glyphs of equal keys are equal on every page and
 // every worker.
 struct FontKey {
-    int objectNumber = 0;     // the PDF font object
+    int objectNumber = 0; // the PDF font object
     int generation = 0;
-    uint32_t nameHash = 0;    // tells apart fonts without an object of their own
+    uint32_t nameHash = 0;        // tells apart fonts without an object of their own
     int32_t widthPermille = 1000; // horizontal scale of the outlines, 1/1000
     int32_t slantPermille = 0;    // x shift per unit of height, 1/1000
 
@@ -47,9 +47,9 @@ struct TextFont {
 };
 
 struct GlyphOutline {
-    uint32_t code = 0;    // the character code the PDF shows (a CID for CID fonts)
-    uint32_t unicode = 0; // 0 when the PDF does not say
-    bool blank = false;   // no contours: draws nothing
+    uint32_t code = 0;          // the character code the PDF shows (a CID for CID fonts)
+    uint32_t unicode = 0;       // 0 when the PDF does not say
+    bool blank = false;         // no contours: draws nothing
     std::vector<uint8_t> shape; // SWF glyph SHAPE, font units, y down
     int16_t advanceUnits = 0;
     swf::Rect bounds; // font units

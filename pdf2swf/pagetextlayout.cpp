@@ -1,6 +1,5 @@
 #include "pagetextlayout.h"
 
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -125,7 +124,11 @@ public:
             m_lastX[open->second] = x;
         } else {
             m_open[key] = m_text.records.size();
-            m_text.records.push_back({slot.fontId, p.heightTwips, g.color, static_cast<int16_t>(x), static_cast<int16_t>(y),
+            m_text.records.push_back({slot.fontId,
+                                      p.heightTwips,
+                                      g.color,
+                                      static_cast<int16_t>(x),
+                                      static_cast<int16_t>(y),
                                       {{slot.index, 0}}});
             m_lastX.push_back(x);
         }
@@ -164,7 +167,7 @@ private:
     double m_originX;
     double m_originY;
     using RunKey = std::tuple<uint16_t, uint16_t, int32_t>; // font, height, baseline
-    std::map<RunKey, size_t> m_open;                          // runs glyphs may join: record index
+    std::map<RunKey, size_t> m_open;                        // runs glyphs may join: record index
     swf::Rgba m_openColor;
     std::vector<int32_t> m_lastX; // per record: the pen at its last glyph
     double m_xMin = INFINITY, m_xMax = -INFINITY, m_yMin = INFINITY, m_yMax = -INFINITY;
@@ -176,7 +179,8 @@ private:
 // glyph begins a new text on top. keyOf tells which texts a glyph may join.
 template <typename KeyOf>
 std::vector<swf::StaticText> build(const PageText& text, const std::vector<Placement>& placements,
-                                   const std::vector<size_t>& order, double displayScale, const MovieFonts& fonts, KeyOf keyOf)
+                                   const std::vector<size_t>& order, double displayScale, const MovieFonts& fonts,
+                                   KeyOf keyOf)
 {
     std::vector<TextBuilder> builders;
     std::map<decltype(keyOf(placements[0])), size_t> latest;
@@ -227,7 +231,8 @@ std::vector<swf::StaticText> PageTextLayout::layout(const PageText& text, double
                 ++to;
             const std::vector<size_t> group(order.begin() + static_cast<std::ptrdiff_t>(from),
                                             order.begin() + static_cast<std::ptrdiff_t>(to));
-            for (swf::StaticText& t : build(text, placements, group, displayScale, fonts, [](const Placement&) { return 0; }))
+            for (swf::StaticText& t :
+                 build(text, placements, group, displayScale, fonts, [](const Placement&) { return 0; }))
                 grouped.push_back(std::move(t));
             from = to;
         }

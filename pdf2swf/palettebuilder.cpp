@@ -22,7 +22,8 @@ public:
             if (m_keys[slot] == 0) {
                 if (colors.size() == PaletteBuilder::maxColors)
                     return -1;
-                colors.push_back({static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), 0xff});
+                colors.push_back(
+                    {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), 0xff});
                 m_keys[slot] = key;
                 m_indices[slot] = static_cast<uint8_t>(colors.size() - 1);
                 return m_indices[slot];

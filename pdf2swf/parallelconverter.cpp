@@ -40,8 +40,8 @@ ConvertedPage ParallelConverter::convert(PageRenderer& renderer, const PageJob& 
     page.text = std::move(rendered.text);
     page.links = std::move(rendered.links);
     const std::vector<PixelRect> areas = m_textMode == TextMode::Picture
-        ? std::vector<PixelRect>{{0, 0, pixels.width, pixels.height}}
-        : InkRegions::find(pixels);
+                                             ? std::vector<PixelRect>{{0, 0, pixels.width, pixels.height}}
+                                             : InkRegions::find(pixels);
     for (const PixelRect& area : areas) {
         swf::PixelView part = pixels;
         part.data += static_cast<size_t>(area.y) * pixels.strideBytes + static_cast<size_t>(area.x) * 4;
@@ -86,7 +86,8 @@ void ParallelConverter::run(const std::vector<PageJob>& jobs, const std::functio
                 size_t index;
                 {
                     std::unique_lock lock(mutex);
-                    changed.wait(lock, [&] { return failure || nextJob >= jobs.size() || nextJob < consumed + window; });
+                    changed.wait(lock,
+                                 [&] { return failure || nextJob >= jobs.size() || nextJob < consumed + window; });
                     if (failure || nextJob >= jobs.size())
                         return;
                     index = nextJob++;

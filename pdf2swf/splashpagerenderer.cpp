@@ -6,8 +6,8 @@
 
 #include <GlobalParams.h>
 #include <PDFDoc.h>
-#include <goo/GooString.h>
 #include <UTF.h>
+#include <goo/GooString.h>
 #include <goo/gmem.h>
 #include <splash/SplashBitmap.h>
 
@@ -17,8 +17,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 namespace pdf2swf {

@@ -98,7 +98,8 @@ FontRequest requestFor(const GfxFont& font)
     if (request.cid) {
         // A Type 0 font's name is the descendant's name and the CMap's, joined by a hyphen.
         const std::string suffix = "-" + font.getEncodingName();
-        if (request.name.size() > suffix.size() && request.name.compare(request.name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (request.name.size() > suffix.size()
+            && request.name.compare(request.name.size() - suffix.size(), suffix.size(), suffix) == 0)
             request.name.erase(request.name.size() - suffix.size());
         if (const GooString* collection = static_cast<const GfxCIDFont&>(font).getCollection()) {
             const std::string text = collection->toStr();
@@ -181,8 +182,8 @@ std::optional<SubstituteFont> findSubstitute(const FontRequest& request)
     FcDefaultSubstitute(pattern.get());
 
     FcResult result = FcResultNoMatch;
-    std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result),
-                                                                    FcFontSetDestroy);
+    std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
+        FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
     if (!fonts)
         return std::nullopt;
     for (int i = 0; i < fonts->nfont; ++i) {
@@ -190,7 +191,8 @@ std::optional<SubstituteFont> findSubstitute(const FontRequest& request)
         if (!language.empty()) {
             FcLangSet* languages = nullptr;
             if (FcPatternGetLangSet(font, FC_LANG, 0, &languages) != FcResultMatch
-                || FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>(language.c_str())) == FcLangDifferentLang)
+                || FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>(language.c_str()))
+                       == FcLangDifferentLang)
                 continue;
         }
         int index = 0;

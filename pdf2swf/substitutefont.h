@@ -17,7 +17,7 @@ namespace pdf2swf {
 enum class FontKind { Serif, SansSerif, FixedPitch };
 
 struct FontRequest {
-    std::string name;     // as the document names it, without a CID font's CMap suffix
+    std::string name; // as the document names it, without a CID font's CMap suffix
     bool cid = false;
     std::string ordering; // of a CID font's character collection: "Japan1", "GB1", ...
     bool serifFlag = false;

@@ -34,7 +34,8 @@ std::optional<uint32_t> solidColor(GfxState* state, bool stroke, Splash* splash)
 {
     GfxColorSpace* space = stroke ? state->getStrokeColorSpace() : state->getFillColorSpace();
     const double opacity = stroke ? state->getStrokeOpacity() : state->getFillOpacity();
-    if (space->getMode() == csPattern || opacity < 1 || state->getBlendMode() != gfxBlendNormal || splash->getSoftMask())
+    if (space->getMode() == csPattern || opacity < 1 || state->getBlendMode() != gfxBlendNormal
+        || splash->getSoftMask())
         return std::nullopt;
     GfxRGB rgb;
     if (stroke)
@@ -96,7 +97,8 @@ void VectorTextDevice::updateAll(GfxState* state)
     m_fontStale = true;
 }
 
-void VectorTextDevice::updateCTM(GfxState* state, double m11, double m12, double m21, double m22, double m31, double m32)
+void VectorTextDevice::updateCTM(GfxState* state, double m11, double m12, double m21, double m22, double m31,
+                                 double m32)
 {
     SplashOutputDev::updateCTM(state, m11, m12, m21, m22, m31, m32);
     m_fontStale = true;
@@ -111,8 +113,8 @@ void VectorTextDevice::updateFont(GfxState* state)
     m_fontStale = true;
 }
 
-void VectorTextDevice::drawChar(GfxState* state, double x, double y, double dx, double dy, double originX, double originY,
-                                CharCode code, int nBytes, const Unicode* u, int uLen)
+void VectorTextDevice::drawChar(GfxState* state, double x, double y, double dx, double dy, double originX,
+                                double originY, CharCode code, int nBytes, const Unicode* u, int uLen)
 {
     const int index = m_glyphIndex++;
     const int render = state->getRender();
@@ -429,8 +431,8 @@ void VectorTextDevice::drawMaskedImage(GfxState* state, Object* ref, Stream* str
                                        int maskHeight, bool maskInvert, bool maskInterpolate)
 {
     paintingUnitSquare(state);
-    SplashOutputDev::drawMaskedImage(state, ref, str, width, height, colorMap, interpolate, maskStr, maskWidth, maskHeight,
-                                     maskInvert, maskInterpolate);
+    SplashOutputDev::drawMaskedImage(state, ref, str, width, height, colorMap, interpolate, maskStr, maskWidth,
+                                     maskHeight, maskInvert, maskInterpolate);
 }
 
 void VectorTextDevice::drawSoftMaskedImage(GfxState* state, Object* ref, Stream* str, int width, int height,

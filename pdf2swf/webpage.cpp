@@ -81,12 +81,23 @@ std::string htmlEscaped(const std::string& text)
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -97,8 +108,8 @@ std::string urlEncoded(const std::string& text)
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_'
-            || c == '~') {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
+            || c == '_' || c == '~') {
             out += static_cast<char>(c);
         } else {
             out += '%';
@@ -138,7 +149,8 @@ std::string webPageHtml(const WebPageContent& content)
     std::string page = pageTemplate;
     replaceAll(page, "@HINT@",
                "This page plays its movie only through a web server: run <code>python3 -m http.server</code> in this "
-               "folder, then open <code>" + pageUrl + "</code>");
+               "folder, then open <code>"
+                   + pageUrl + "</code>");
     replaceAll(page, "@WIDTH@", std::to_string(content.stageWidthPixels));
     replaceAll(page, "@HEIGHT@", std::to_string(content.stageHeightPixels));
     replaceAll(page, "@MOVIE@", urlEncoded(content.movieName));

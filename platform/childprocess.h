@@ -37,8 +37,7 @@ public:
     // Starts program (a path, not searched in PATH) with arguments as argv[1...], argv[0]
     // being the program itself, in workingFolder (empty: the caller's). Standard input is the
     // caller's. False when the child could not be started.
-    bool start(const std::string& program, const std::vector<std::string>& arguments,
-               const std::string& workingFolder);
+    bool start(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingFolder);
 
     // Reads what the child wrote on its standard output, blocking until there is something.
     // Returns the byte count, 0 once every writer has closed the pipe (the child has ended),

@@ -16,8 +16,8 @@ namespace {
 
 // Rights and fields of Landlock ABI versions newer than the oldest kernel headers we build
 // against; the kernel tells which version it has.
-constexpr uint64_t AccessFsTruncate = 1ULL << 14;  // ABI 3
-constexpr uint64_t AccessNetBindTcp = 1ULL << 0;   // ABI 4
+constexpr uint64_t AccessFsTruncate = 1ULL << 14; // ABI 3
+constexpr uint64_t AccessNetBindTcp = 1ULL << 0;  // ABI 4
 constexpr uint64_t AccessNetConnectTcp = 1ULL << 1;
 constexpr uint64_t ScopeAbstractUnixSocket = 1ULL << 0; // ABI 6
 constexpr uint64_t ScopeSignal = 1ULL << 1;
@@ -31,10 +31,11 @@ struct RulesetAttributes {
 // A folder may be made below the writable one: the web page's player goes into a folder
 // beside the movie.
 constexpr uint64_t WriteRights = LANDLOCK_ACCESS_FS_WRITE_FILE | LANDLOCK_ACCESS_FS_REMOVE_FILE
-    | LANDLOCK_ACCESS_FS_MAKE_REG | LANDLOCK_ACCESS_FS_MAKE_DIR;
+                                 | LANDLOCK_ACCESS_FS_MAKE_REG | LANDLOCK_ACCESS_FS_MAKE_DIR;
 constexpr uint64_t ForbiddenEverywhere = LANDLOCK_ACCESS_FS_EXECUTE | LANDLOCK_ACCESS_FS_REMOVE_DIR
-    | LANDLOCK_ACCESS_FS_MAKE_CHAR | LANDLOCK_ACCESS_FS_MAKE_SOCK
-    | LANDLOCK_ACCESS_FS_MAKE_FIFO | LANDLOCK_ACCESS_FS_MAKE_BLOCK | LANDLOCK_ACCESS_FS_MAKE_SYM;
+                                         | LANDLOCK_ACCESS_FS_MAKE_CHAR | LANDLOCK_ACCESS_FS_MAKE_SOCK
+                                         | LANDLOCK_ACCESS_FS_MAKE_FIFO | LANDLOCK_ACCESS_FS_MAKE_BLOCK
+                                         | LANDLOCK_ACCESS_FS_MAKE_SYM;
 
 int landlockAbi()
 {

@@ -141,8 +141,8 @@ AutoReg::AutoReg(const char* name, ModuleFactory factory)
 {
     const std::size_t length = name ? std::strlen(name) : 0;
     if (length == 0 || length >= NameBytes) {
-        std::fprintf(stderr, "Plug: module name \"%s\" must have 1 to %d bytes; not registered\n",
-                     name ? name : "", NameBytes - 1);
+        std::fprintf(stderr, "Plug: module name \"%s\" must have 1 to %d bytes; not registered\n", name ? name : "",
+                     NameBytes - 1);
         return;
     }
     std::memcpy(m_name, name, length + 1);
@@ -163,8 +163,8 @@ AutoReg::AutoReg(const char* name, ModuleFactory factory)
     }
 
     if (m_table->count >= MaxModules) {
-        std::fprintf(stderr, "Plug: the module registry is full (%d entries); \"%s\" not registered\n",
-                     MaxModules, m_name);
+        std::fprintf(stderr, "Plug: the module registry is full (%d entries); \"%s\" not registered\n", MaxModules,
+                     m_name);
         return;
     }
     ModuleEntry& entry = m_table->entries[m_table->count];

@@ -24,7 +24,7 @@ constexpr int NameBytes = 32;
 using ModuleFactory = I_Plug* (*)();
 
 struct ModuleEntry {
-    char name[NameBytes];   // NUL-terminated, at most 31 characters
+    char name[NameBytes]; // NUL-terminated, at most 31 characters
     ModuleFactory factory;
 };
 
@@ -34,7 +34,7 @@ struct PlugModuleManage {
 };
 
 struct RegistryAnchor {
-    int mapping;             // descriptor of the registry's object, held for the registry's life
+    int mapping; // descriptor of the registry's object, held for the registry's life
     PlugModuleManage* table;
     platform::ObjectPlace place; // where the object lives
 };

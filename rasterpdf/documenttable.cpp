@@ -7,13 +7,14 @@
 namespace rasterpdf {
 
 OpenDocument::OpenDocument(std::unique_ptr<poppler::document> d, int32_t pages)
-    : document(std::move(d)), pageCount(pages)
+    : document(std::move(d))
+    , pageCount(pages)
 {
 }
 
 OpenDocument::~OpenDocument() = default;
 
-DocumentTable &DocumentTable::instance()
+DocumentTable& DocumentTable::instance()
 {
     static DocumentTable table;
     return table;

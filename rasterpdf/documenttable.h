@@ -27,7 +27,7 @@ struct OpenDocument {
 // the counter wraps, so a stale handle does not reach a newer document.
 class DocumentTable {
 public:
-    static DocumentTable &instance();
+    static DocumentTable& instance();
 
     // The new document's handle (1 or more), or 0 when every handle is taken.
     int32_t add(std::shared_ptr<OpenDocument> document);

@@ -15,9 +15,9 @@ namespace {
 constexpr uint32_t white = 0xFFFFFFFFu;
 constexpr double pointsPerInch = 72.0;
 
-uint32_t *row(const RasterDC &dc, int y)
+uint32_t* row(const RasterDC& dc, int y)
 {
-    return reinterpret_cast<uint32_t *>(static_cast<unsigned char *>(dc.bits) + static_cast<ptrdiff_t>(y) * dc.stride);
+    return reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(dc.bits) + static_cast<ptrdiff_t>(y) * dc.stride);
 }
 
 } // namespace
@@ -35,7 +35,7 @@ PagePlacement fitPage(double pageWidth, double pageHeight, int areaWidth, int ar
     return placement;
 }
 
-void paintPage(const poppler::page &page, const RasterDC &dc, int areaWidth, int areaHeight)
+void paintPage(const poppler::page& page, const RasterDC& dc, int areaWidth, int areaHeight)
 {
     const int visibleWidth = std::min(areaWidth, dc.width);
     const int visibleHeight = std::min(areaHeight, dc.height);
@@ -47,8 +47,8 @@ void paintPage(const poppler::page &page, const RasterDC &dc, int areaWidth, int
 
     // Poppler renders a page turned by its own /Rotate, so a quarter turn swaps the sides.
     const poppler::rectf box = page.page_rect(poppler::crop_box);
-    const bool quarterTurn = page.orientation() == poppler::page::landscape
-        || page.orientation() == poppler::page::seascape;
+    const bool quarterTurn =
+        page.orientation() == poppler::page::landscape || page.orientation() == poppler::page::seascape;
     const double pageWidth = quarterTurn ? box.height() : box.width();
     const double pageHeight = quarterTurn ? box.width() : box.height();
     const PagePlacement placement = fitPage(pageWidth, pageHeight, areaWidth, areaHeight);
@@ -75,10 +75,11 @@ void paintPage(const poppler::page &page, const RasterDC &dc, int areaWidth, int
 
     const int copyWidth = std::min(image.width(), right - left);
     const int copyHeight = std::min(image.height(), bottom - top);
-    const char *source = image.const_data();
+    const char* source = image.const_data();
     for (int y = 0; y < copyHeight; ++y) {
-        const auto *from = reinterpret_cast<const uint32_t *>(source + static_cast<ptrdiff_t>(y) * image.bytes_per_row());
-        uint32_t *to = row(dc, top + y) + left;
+        const auto* from =
+            reinterpret_cast<const uint32_t*>(source + static_cast<ptrdiff_t>(y) * image.bytes_per_row());
+        uint32_t* to = row(dc, top + y) + left;
         // The surface is opaque: keep colour, force alpha.
         for (int x = 0; x < copyWidth; ++x)
             to[x] = from[x] | 0xFF000000u;

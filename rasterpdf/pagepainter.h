@@ -23,6 +23,6 @@ PagePlacement fitPage(double pageWidth, double pageHeight, int areaWidth, int ar
 // Fills the part of the area that lies on the surface with white and draws the page into it,
 // fitted by fitPage. Only the visible slice of the page is rendered, so a huge area costs no
 // more than the surface. The caller holds the page's document lock.
-void paintPage(const poppler::page &page, const RasterDC &dc, int areaWidth, int areaHeight);
+void paintPage(const poppler::page& page, const RasterDC& dc, int areaWidth, int areaHeight);
 
 } // namespace rasterpdf

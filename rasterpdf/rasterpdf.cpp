@@ -23,12 +23,12 @@ namespace {
 
 // Poppler reports every syntax problem of a damaged file on stderr. Callers only need the
 // outcome, so the messages are dropped unless RASTERPDF_DEBUG is set.
-void reportPopplerMessage(const std::string &message, void *)
+void reportPopplerMessage(const std::string& message, void*)
 {
     std::fprintf(stderr, "rasterpdf: %s\n", message.c_str());
 }
 
-void dropPopplerMessage(const std::string &, void *)
+void dropPopplerMessage(const std::string&, void*)
 {
 }
 
@@ -36,19 +36,19 @@ void routePopplerMessages()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        const char *debug = std::getenv("RASTERPDF_DEBUG");
+        const char* debug = std::getenv("RASTERPDF_DEBUG");
         const bool report = debug && *debug && *debug != '0';
         poppler::set_debug_error_function(report ? reportPopplerMessage : dropPopplerMessage, nullptr);
     });
 }
 
-bool isRegularFile(const char *path)
+bool isRegularFile(const char* path)
 {
     struct stat info;
     return ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool isUsable(const RasterDC *dc)
+bool isUsable(const RasterDC* dc)
 {
     if (!dc || !dc->bits || dc->width <= 0 || dc->height <= 0)
         return false;
@@ -60,7 +60,7 @@ bool isUsable(const RasterDC *dc)
 
 extern "C" {
 
-int32_t OpenPDF(const char *path, int32_t /*reserved*/)
+int32_t OpenPDF(const char* path, int32_t /*reserved*/)
 {
     // Poppler would block on a FIFO and read a folder as an empty file; only regular files go on.
     if (!path || !*path || !isRegularFile(path))
@@ -78,7 +78,7 @@ int32_t OpenPDF(const char *path, int32_t /*reserved*/)
         auto open = std::make_shared<OpenDocument>(std::move(document), pages);
         const int32_t handle = DocumentTable::instance().add(std::move(open));
         return handle > 0 ? handle : RASTERPDF_NO_RESOURCES;
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         return RASTERPDF_NO_RESOURCES;
     } catch (...) {
         return RASTERPDF_UNREADABLE;
@@ -91,7 +91,7 @@ int32_t GetPageCount(int32_t handle)
     return document ? document->pageCount : -1;
 }
 
-void RenderDC(const RasterDC *dc, int32_t handle, int32_t page, int32_t /*quality*/, int32_t /*reserved1*/,
+void RenderDC(const RasterDC* dc, int32_t handle, int32_t page, int32_t /*quality*/, int32_t /*reserved1*/,
               int32_t /*reserved2*/, int32_t width, int32_t height)
 {
     if (!isUsable(dc) || width <= 0 || height <= 0)

@@ -9,9 +9,9 @@
 #include <stdint.h>
 
 #if defined(_WIN32)
-#  define RASTERPDF_API __declspec(dllexport)
+#define RASTERPDF_API __declspec(dllexport)
 #else
-#  define RASTERPDF_API __attribute__((visibility("default")))
+#define RASTERPDF_API __attribute__((visibility("default")))
 #endif
 
 #ifdef __cplusplus
@@ -24,7 +24,7 @@ extern "C" {
  * stride is the distance between rows in bytes.
  */
 typedef struct RasterDC {
-    void *bits;
+    void* bits;
     int32_t width;
     int32_t height;
     int32_t stride;
@@ -32,15 +32,15 @@ typedef struct RasterDC {
 
 /* Why OpenPDF failed; every failure is negative, every handle is 1 or more. */
 enum {
-    RASTERPDF_NOT_A_FILE = -1,   /* missing, a folder, or another kind of non-regular file */
-    RASTERPDF_UNREADABLE = -2,   /* not a PDF, or damaged beyond repair */
-    RASTERPDF_LOCKED = -3,       /* encrypted, and the empty user password does not open it */
-    RASTERPDF_NO_RESOURCES = -4  /* out of memory or out of handles */
+    RASTERPDF_NOT_A_FILE = -1,  /* missing, a folder, or another kind of non-regular file */
+    RASTERPDF_UNREADABLE = -2,  /* not a PDF, or damaged beyond repair */
+    RASTERPDF_LOCKED = -3,      /* encrypted, and the empty user password does not open it */
+    RASTERPDF_NO_RESOURCES = -4 /* out of memory or out of handles */
 };
 
 /* Opens the PDF at `path` (UTF-8). `reserved` is ignored. Returns a handle >= 1, or one of the
  * negative values above. */
-RASTERPDF_API int32_t OpenPDF(const char *path, int32_t reserved);
+RASTERPDF_API int32_t OpenPDF(const char* path, int32_t reserved);
 
 /* Number of pages of an open document; -1 for a handle that is not open. */
 RASTERPDF_API int32_t GetPageCount(int32_t handle);
@@ -51,8 +51,8 @@ RASTERPDF_API int32_t GetPageCount(int32_t handle);
  * surface. Draws nothing for a handle that is not open, a page outside 1..page count, an empty
  * area or a missing surface. `quality`, `reserved1` and `reserved2` are ignored.
  */
-RASTERPDF_API void RenderDC(const RasterDC *dc, int32_t handle, int32_t page, int32_t quality,
-                            int32_t reserved1, int32_t reserved2, int32_t width, int32_t height);
+RASTERPDF_API void RenderDC(const RasterDC* dc, int32_t handle, int32_t page, int32_t quality, int32_t reserved1,
+                            int32_t reserved2, int32_t width, int32_t height);
 
 /* Closes a document. Handles that are 0, negative or not open are ignored. */
 RASTERPDF_API void ClosePDF(int32_t handle);

@@ -1,10 +1,10 @@
 #include "uikit/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QKeyEvent>
-#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QThread>
 
@@ -24,7 +24,8 @@ Form::~Form()
 void Form::setModalResult(ModalResult result)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, result] { setModalResult(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, result] { setModalResult(result); }, Qt::QueuedConnection);
         return;
     }
     m_modalResult = result;

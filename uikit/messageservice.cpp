@@ -42,8 +42,8 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 
 } // namespace
 
-MessageAnswer showMessageOnUiThread(QWidget* owner, const QString& text, const QString& caption,
-                                    MessageButtons buttons, MessageIcon icon)
+MessageAnswer showMessageOnUiThread(QWidget* owner, const QString& text, const QString& caption, MessageButtons buttons,
+                                    MessageIcon icon)
 {
     MessageAnswer answer = MessageAnswer::Cancel;
     Thread::Synchronize([&] { answer = Messages::instance().show(owner, text, caption, buttons, icon); });

@@ -37,8 +37,8 @@ void setReadingTabOrder(QWidget* root)
     std::vector<Placed> controls;
     const auto children = root->findChildren<QWidget*>();
     for (QWidget* widget : children) {
-        if (widget->isWindow() || widget->window() != root->window() || !takesTabFocus(widget) ||
-            insideAnotherControl(widget, root))
+        if (widget->isWindow() || widget->window() != root->window() || !takesTabFocus(widget)
+            || insideAnotherControl(widget, root))
             continue;
         controls.push_back({widget, QRect(widget->mapTo(root, QPoint(0, 0)), widget->size())});
     }

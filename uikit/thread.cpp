@@ -106,7 +106,8 @@ void Thread::Synchronize(const std::function<void()>& call)
     queue.changed.notify_all();
     // Wakes the UI thread's event loop; WaitFor() finds the request through the queue.
     if (QCoreApplication* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, [] { CheckSynchronize(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            application, [] { CheckSynchronize(); }, Qt::QueuedConnection);
 
     std::unique_lock lock(queue.mutex);
     queue.changed.wait(lock, [&] { return request.done; });

@@ -41,7 +41,8 @@ void WorkerDialog::setWorker(std::unique_ptr<Thread> worker)
     m_worker = std::move(worker);
     // Posted from the worker thread as its last step; the worker is waited for before this
     // dialog goes, so the notice never outlives it.
-    m_worker->setEndNotice([this] { QMetaObject::invokeMethod(this, &WorkerDialog::workerEnded, Qt::QueuedConnection); });
+    m_worker->setEndNotice(
+        [this] { QMetaObject::invokeMethod(this, &WorkerDialog::workerEnded, Qt::QueuedConnection); });
 }
 
 void WorkerDialog::showEvent(QShowEvent* event)
@@ -119,7 +120,7 @@ void WorkerDialog::reportFailure()
         return;
     m_failureTold = true;
     Messages::instance().show(this, QStringLiteral("The work stopped because of an error: %1").arg(describe(failure)),
-                          QGuiApplication::applicationDisplayName(), MessageButtons::Ok, MessageIcon::Critical);
+                              QGuiApplication::applicationDisplayName(), MessageButtons::Ok, MessageIcon::Critical);
 }
 
 } // namespace uikit

@@ -51,8 +51,9 @@ class Installation {
 public:
     Installation()
     {
-        m_root = fs::path(testing::TempDir()) / ("launcher-test-" + std::to_string(getpid()) + "-" +
-                                                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_root = fs::path(testing::TempDir())
+                 / ("launcher-test-" + std::to_string(getpid()) + "-"
+                    + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_root);
         fs::create_directories(m_root);
         fs::copy_file(LAUNCHER_BINARY, m_root / "launcher");
@@ -146,10 +147,14 @@ TEST(Launcher, HandsItsArgumentsToTheConverterModuleBeforeItRuns)
             calls.push_back(line.substr(line.find(' ') + 1));
     }
     const std::vector<std::string> expected = {
-        "load", "create", "InitInstance",
+        "load",
+        "create",
+        "InitInstance",
         "SetArguments count=5 [/home/u/Annual report.pdf] [it's.pdf] [Übersicht.pdf] [docs/relative.pdf] "
         "[--not-an-option]",
-        "Run title=Brenlow PDF to Flash Converter link=https://www.brenlow.example/", "Release", "unload"};
+        "Run title=Brenlow PDF to Flash Converter link=https://www.brenlow.example/",
+        "Release",
+        "unload"};
     EXPECT_EQ(calls, expected);
 }
 

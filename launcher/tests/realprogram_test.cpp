@@ -188,9 +188,9 @@ TEST(RealProgram, RunsBesideObjectsPlantedUnderItsRegistryName)
     program.start();
 
     // The registry made anew in the private folder means the plug-ins loaded and registered.
-    EXPECT_TRUE(waitFor([&] { return fs::exists(forged) && fs::file_size(forged) == Forged.size()
-                                  && readFile(forged) != Forged; },
-                        std::chrono::seconds(10)));
+    EXPECT_TRUE(waitFor(
+        [&] { return fs::exists(forged) && fs::file_size(forged) == Forged.size() && readFile(forged) != Forged; },
+        std::chrono::seconds(10)));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_TRUE(program.running()) << program.standardError();
     EXPECT_EQ(program.terminate(), 0) << program.standardError();

@@ -1,6 +1,6 @@
 #include "optionstore/ioptionstore.h"
-#include "plug/moduleregistry.h"
 #include "platform/dynamiclibrary.h"
+#include "plug/moduleregistry.h"
 
 #include <gtest/gtest.h>
 

@@ -73,7 +73,8 @@ std::optional<ToolCommand> DocumentCommand(const QString& programFolder, const Q
         break;
     case RfxViewOutput:
         command.add(QStringLiteral("-B"));
-        command.addQuoted(programFolder + separator + QStringLiteral("swfs") + separator + QStringLiteral("rfxview.swf"));
+        command.addQuoted(programFolder + separator + QStringLiteral("swfs") + separator
+                          + QStringLiteral("rfxview.swf"));
         command.add(QStringLiteral("-p"));
         command.add(RangeText(ranges));
         command.add(QStringLiteral("-s"));

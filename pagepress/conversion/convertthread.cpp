@@ -100,7 +100,8 @@ void ConvertThread::Execute()
             m_report.addFailure(record.name, QStringLiteral("the converter could not be run"));
             break;
         case ToolRunner::Result::Ended:
-            if (movieWritten(record, run, OutputPath(OutputFolder, baseName)) && baseName != OutputBaseName(record.name))
+            if (movieWritten(record, run, OutputPath(OutputFolder, baseName))
+                && baseName != OutputBaseName(record.name))
                 m_report.addRename(record.path, baseName + QStringLiteral(".swf"));
             break;
         case ToolRunner::Result::Stopped:

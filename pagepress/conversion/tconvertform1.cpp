@@ -1,12 +1,12 @@
 #include "pagepress/conversion/tconvertform1.h"
 
-#include "pagepress/skinart/skinlayout.h"
-#include "pagepress/skinart/skinresources.h"
 #include "pagepress/module/muicontext.h"
 #include "pagepress/skin/skintitlelabel.h"
 #include "pagepress/skin/tskinprocess.h"
 #include "pagepress/skin/tssskinbutton.h"
 #include "pagepress/skin/tssskinform.h"
+#include "pagepress/skinart/skinlayout.h"
+#include "pagepress/skinart/skinresources.h"
 #include "uikit/messageservice.h"
 #include "uikit/readingorder.h"
 #include "uikit/shellservice.h"
@@ -103,7 +103,6 @@ void TConvertForm1::PageSeen(int page)
     ++PagesSeen;
 }
 
-
 void TConvertForm1::TimerProgTimer()
 {
     // Until the first document is announced there is no total to divide by.
@@ -125,9 +124,9 @@ bool TConvertForm1::closeQuery()
 bool TConvertForm1::confirmStop()
 {
     return uikit::Messages::instance().show(this, QStringLiteral("Are your sure to stop the conversion?"),
-                                        QStringLiteral("Convert"), uikit::MessageButtons::YesNo,
-                                        uikit::MessageIcon::Information)
-        == uikit::MessageAnswer::Yes;
+                                            QStringLiteral("Convert"), uikit::MessageButtons::YesNo,
+                                            uikit::MessageIcon::Information)
+           == uikit::MessageAnswer::Yes;
 }
 
 void TConvertForm1::holdWorker(bool held)
@@ -157,9 +156,10 @@ void TConvertForm1::workerStopped()
 void TConvertForm1::offerOutputFolder(Ending ending)
 {
     const ConversionReport& report = Thread->report();
-    const uikit::MessageIcon icon = report.failures().isEmpty() ? uikit::MessageIcon::None : uikit::MessageIcon::Warning;
+    const uikit::MessageIcon icon =
+        report.failures().isEmpty() ? uikit::MessageIcon::None : uikit::MessageIcon::Warning;
     if (uikit::Messages::instance().show(nullptr, report.endQuestion(ending == Ending::Stopped), muiContext().Title,
-                                     uikit::MessageButtons::YesNo, icon)
+                                         uikit::MessageButtons::YesNo, icon)
         == uikit::MessageAnswer::Yes)
         uikit::Shell::instance().open(Thread->OutputFolder);
 }

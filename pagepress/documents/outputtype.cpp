@@ -2,7 +2,7 @@
 
 namespace {
 
-const char *const outputTypeNames[OutputTypeCount] = {
+const char* const outputTypeNames[OutputTypeCount] = {
     "Auto Play Format",
     "Simpleviewer Format",
     "Rfxview Format",

@@ -23,7 +23,7 @@ int hexDigit(QChar c)
 
 } // namespace
 
-int32_t readNumber(const QString &text)
+int32_t readNumber(const QString& text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -63,7 +63,7 @@ int32_t readNumber(const QString &text)
     return static_cast<int32_t>(value);
 }
 
-QString trimControls(const QString &text)
+QString trimControls(const QString& text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -79,7 +79,7 @@ QString trimControls(const QString &text)
 using pageranges::readNumber;
 using pageranges::trimControls;
 
-QString PagesText(const TItemInfo &record)
+QString PagesText(const TItemInfo& record)
 {
     switch (record.pageMode) {
     case PageMode::AllPages:
@@ -92,14 +92,14 @@ QString PagesText(const TItemInfo &record)
     return QString(); // a value the enum does not name
 }
 
-QStringList SplitText(const QString &text, const QString &separator)
+QStringList SplitText(const QString& text, const QString& separator)
 {
     if (separator.isEmpty())
         return {};
     return text.split(separator, Qt::SkipEmptyParts, Qt::CaseSensitive);
 }
 
-bool ParsePageRange(const QString &text, int32_t pageCount, int32_t &first, int32_t &last)
+bool ParsePageRange(const QString& text, int32_t pageCount, int32_t& first, int32_t& last)
 {
     const QStringList pieces = SplitText(text, QStringLiteral("-"));
     if (pieces.size() == 1) {
@@ -114,10 +114,10 @@ bool ParsePageRange(const QString &text, int32_t pageCount, int32_t &first, int3
     return false;
 }
 
-bool NormalizePageRanges(QString &text, int32_t pageCount)
+bool NormalizePageRanges(QString& text, int32_t pageCount)
 {
     QString result;
-    for (const QString &piece : SplitText(text, QStringLiteral(","))) {
+    for (const QString& piece : SplitText(text, QStringLiteral(","))) {
         const QString range = trimControls(piece);
         int32_t first = 0;
         int32_t last = 0;
@@ -131,10 +131,10 @@ bool NormalizePageRanges(QString &text, int32_t pageCount)
     return !text.isEmpty();
 }
 
-uint32_t BuildRangeList(const TItemInfo &record, std::vector<RangePair> &ranges)
+uint32_t BuildRangeList(const TItemInfo& record, std::vector<RangePair>& ranges)
 {
     uint32_t total = 0;
-    for (const QString &piece : SplitText(PagesText(record), QStringLiteral(","))) {
+    for (const QString& piece : SplitText(PagesText(record), QStringLiteral(","))) {
         const QString range = trimControls(piece);
         RangePair pair;
         if (range.isEmpty() || !ParsePageRange(range, record.pageCount, pair.first, pair.last))

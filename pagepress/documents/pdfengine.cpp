@@ -6,27 +6,27 @@
 
 namespace {
 
-RasterPdfEngine &rasterPdfEngine()
+RasterPdfEngine& rasterPdfEngine()
 {
     static RasterPdfEngine engine;
     return engine;
 }
 
 // Read by worker threads, so swapped atomically.
-std::atomic<PdfEngine *> installedEngine{nullptr};
+std::atomic<PdfEngine*> installedEngine{nullptr};
 
 } // namespace
 
 PdfEngine::~PdfEngine() = default;
 
-PdfEngine &pdfEngine()
+PdfEngine& pdfEngine()
 {
-    PdfEngine *engine = installedEngine.load(std::memory_order_acquire);
+    PdfEngine* engine = installedEngine.load(std::memory_order_acquire);
     return engine ? *engine : rasterPdfEngine();
 }
 
-PdfEngine *setPdfEngine(PdfEngine *engine)
+PdfEngine* setPdfEngine(PdfEngine* engine)
 {
-    PdfEngine *previous = installedEngine.exchange(engine, std::memory_order_acq_rel);
+    PdfEngine* previous = installedEngine.exchange(engine, std::memory_order_acq_rel);
     return previous ? previous : &rasterPdfEngine();
 }

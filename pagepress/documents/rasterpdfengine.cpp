@@ -9,7 +9,7 @@ constexpr int32_t renderQuality = 40;
 
 } // namespace
 
-int32_t RasterPdfEngine::open(const QString &path)
+int32_t RasterPdfEngine::open(const QString& path)
 {
     // A NUL would silently cut the path short and open another file.
     if (path.contains(QChar(u'\0')))
@@ -22,7 +22,7 @@ int32_t RasterPdfEngine::pageCount(int32_t handle)
     return GetPageCount(handle);
 }
 
-void RasterPdfEngine::render(const RasterDC &dc, int32_t handle, int32_t page, int32_t width, int32_t height)
+void RasterPdfEngine::render(const RasterDC& dc, int32_t handle, int32_t page, int32_t width, int32_t height)
 {
     RenderDC(&dc, handle, page, renderQuality, 0, 0, width, height);
 }

@@ -25,8 +25,7 @@ QStringList PdfEntriesOfFolder(const QString& folder)
     return paths;
 }
 
-std::vector<DropStep> PlanDrop(const QStringList& names,
-                               const std::function<bool(const QString&)>& isDirectory)
+std::vector<DropStep> PlanDrop(const QStringList& names, const std::function<bool(const QString&)>& isDirectory)
 {
     std::vector<DropStep> steps;
     QStringList pending;

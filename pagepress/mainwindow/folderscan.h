@@ -28,5 +28,4 @@ struct DropStep {
 // A drop of names in the order the user dropped them: the files before a folder go in one
 // batch ahead of that folder, and a last batch (possibly empty) holds the files after the
 // last folder. So files A, folder F, file B give [A], F, [B]; only folders end with [].
-std::vector<DropStep> PlanDrop(const QStringList& names,
-                               const std::function<bool(const QString&)>& isDirectory);
+std::vector<DropStep> PlanDrop(const QStringList& names, const std::function<bool(const QString&)>& isDirectory);

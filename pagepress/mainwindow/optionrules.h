@@ -15,7 +15,7 @@
 struct NumberField {
     int32_t lowest;
     int32_t highest;
-    const char* warning;  // shown when typing leaves the digits or passes `highest`
+    const char* warning;   // shown when typing leaves the digits or passes `highest`
     const char* resetText; // what the edit shows after the warning
 };
 

@@ -2,11 +2,11 @@
 
 #include "pagepress/documents/outputtype.h"
 #include "pagepress/documents/pageranges.h"
-#include "pagepress/skinart/skinlayout.h"
-#include "pagepress/skinart/skinresources.h"
 #include "pagepress/mainwindow/optionrules.h"
 #include "pagepress/module/muicontext.h"
 #include "pagepress/skin/tssskinbutton.h"
+#include "pagepress/skinart/skinlayout.h"
+#include "pagepress/skinart/skinresources.h"
 #include "uikit/messageservice.h"
 
 #include <QCheckBox>
@@ -221,7 +221,7 @@ std::optional<int32_t> OptionsPanel::CheckNumberEdit(QLineEdit* edit, const Numb
         break;
     }
     uikit::Messages::instance().show(window(), QString::fromLatin1(field.warning), QStringLiteral("warning"),
-                                 uikit::MessageButtons::Ok, uikit::MessageIcon::Warning);
+                                     uikit::MessageButtons::Ok, uikit::MessageIcon::Warning);
     // The reset text comes back through this handler, which stores it.
     edit->setText(QString::fromLatin1(field.resetText));
     return std::nullopt;
@@ -285,15 +285,15 @@ QString OptionsPanel::ApplyOptions()
 {
     if (!m_record)
         return {};
-    const AppliedOptions applied = ApplyOptionTexts(
-        {m_edtFramerate->text(), m_edtResolution->text(), m_edtPages->text()}, *m_record);
+    const AppliedOptions applied =
+        ApplyOptionTexts({m_edtFramerate->text(), m_edtResolution->text(), m_edtPages->text()}, *m_record);
     if (applied.frameRateEdit)
         m_edtFramerate->setText(*applied.frameRateEdit);
     if (applied.resolutionEdit)
         m_edtResolution->setText(*applied.resolutionEdit);
     if (applied.invalidPageRange)
-        uikit::Messages::instance().show(window(),
-                                     QStringLiteral("'%1' is not a valid page range.").arg(m_edtPages->text()),
-                                     muiContext().Title, uikit::MessageButtons::Ok, uikit::MessageIcon::Information);
+        uikit::Messages::instance().show(
+            window(), QStringLiteral("'%1' is not a valid page range.").arg(m_edtPages->text()), muiContext().Title,
+            uikit::MessageButtons::Ok, uikit::MessageIcon::Information);
     return applied.pages;
 }

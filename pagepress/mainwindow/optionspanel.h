@@ -1,9 +1,9 @@
 #pragma once
 // OptionsPanel: the conversion options of the main window (output type, resolution, play
-// speed, whether a web page goes beside the movie, page range, output folder). It shows one record, the focused document's, and edits
-// it as the user types: the number checks with their warnings, the page modes and the typing
-// of page ranges. What concerns other records or the list it leaves to the window through its
-// signals. The rules themselves are plain functions (optionrules.h). UI thread only.
+// speed, whether a web page goes beside the movie, page range, output folder). It shows one record, the focused
+// document's, and edits it as the user types: the number checks with their warnings, the page modes and the typing of
+// page ranges. What concerns other records or the list it leaves to the window through its signals. The rules
+// themselves are plain functions (optionrules.h). UI thread only.
 
 #include "pagepress/documents/titeminfo.h"
 

@@ -2,10 +2,10 @@
 
 #include "pagepress/documents/pdfengine.h"
 #include "pagepress/documents/titeminfo.h"
-#include "pagepress/skinart/skinlayout.h"
-#include "pagepress/skinart/skinresources.h"
 #include "pagepress/mainwindow/previewpanel.h"
 #include "pagepress/skin/tssskinbutton.h"
+#include "pagepress/skinart/skinlayout.h"
+#include "pagepress/skinart/skinresources.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -168,11 +168,9 @@ void PreviewBox::PreviewWndProc(QImage& surface)
 
 void PreviewBox::RenderPreview(const TItemInfo& record, QImage& surface)
 {
-    const RasterDC dc{surface.bits(), surface.width(), surface.height(),
-                      static_cast<int32_t>(surface.bytesPerLine())};
+    const RasterDC dc{surface.bits(), surface.width(), surface.height(), static_cast<int32_t>(surface.bytesPerLine())};
     // With no document or page 0 the engine draws nothing and the panel stays blank.
-    pdfEngine().render(dc, m_document.handle(), record.currentPage, m_panelPreview->width(),
-                       m_panelPreview->height());
+    pdfEngine().render(dc, m_document.handle(), record.currentPage, m_panelPreview->width(), m_panelPreview->height());
 }
 
 // "Page: n" at the left of the strip between the page buttons, "Total: n" at its right,

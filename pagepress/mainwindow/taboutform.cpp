@@ -1,12 +1,12 @@
 #include "pagepress/mainwindow/taboutform.h"
 
-#include "pagepress/skinart/skinlayout.h"
-#include "pagepress/skinart/skinresources.h"
 #include "pagepress/mainwindow/linklabel.h"
 #include "pagepress/module/muicontext.h"
 #include "pagepress/skin/skintitlelabel.h"
 #include "pagepress/skin/tssskinbutton.h"
 #include "pagepress/skin/tssskinform.h"
+#include "pagepress/skinart/skinlayout.h"
+#include "pagepress/skinart/skinresources.h"
 #include "uikit/readingorder.h"
 #include "uikit/shellservice.h"
 
@@ -25,8 +25,8 @@ QImage readPicture(const QString& path)
     QImageReader reader(path);
     QImage picture = reader.read();
     if (picture.isNull())
-        throw std::runtime_error("Cannot open file \"" + path.toStdString() + "\": " +
-                                 reader.errorString().toStdString());
+        throw std::runtime_error("Cannot open file \"" + path.toStdString()
+                                 + "\": " + reader.errorString().toStdString());
     return picture;
 }
 
@@ -92,7 +92,8 @@ TAboutForm::TAboutForm(QWidget* owner)
     m_lblSupport = link("lblSupport", muiContext().SupportLink, {text.left(), text.top() + 53, text.width(), 16});
     addLabel("lblHomeTag", QStringLiteral("Home Page:"), {text.left(), text.top() + 78, text.width(), 16});
     m_lblHome = link("lblHome", muiContext().HomePageLink, {text.left(), text.top() + 95, text.width(), 16});
-    m_lblCopyright = addLabel("lblCopyright", muiContext().CopyrightLine, {text.left(), text.top() + 118, text.width(), 32});
+    m_lblCopyright =
+        addLabel("lblCopyright", muiContext().CopyrightLine, {text.left(), text.top() + 118, text.width(), 32});
     m_lblCopyright->setWordWrap(true);
     m_lblCopyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

@@ -6,8 +6,6 @@
 #include "pagepress/documents/outputtype.h"
 #include "pagepress/documents/pageranges.h"
 #include "pagepress/documents/pdfengine.h"
-#include "pagepress/skinart/skinlayout.h"
-#include "pagepress/skinart/skinresources.h"
 #include "pagepress/mainwindow/actionbinding.h"
 #include "pagepress/mainwindow/captionmenubar.h"
 #include "pagepress/mainwindow/emptylistface.h"
@@ -24,6 +22,8 @@
 #include "pagepress/skin/skintitlelabel.h"
 #include "pagepress/skin/tssskinbutton.h"
 #include "pagepress/skin/tssskinform.h"
+#include "pagepress/skinart/skinlayout.h"
+#include "pagepress/skinart/skinresources.h"
 #include "uikit/accessiblefactory.h"
 #include "uikit/actionlist.h"
 #include "uikit/filedialogservices.h"
@@ -265,8 +265,8 @@ void TConverterForm1::SetDefaultOutputFolder()
     const QString documents = uikit::Shell::instance().documentsFolder();
     if (documents.isEmpty())
         return;
-    const QString folder = QDir::cleanPath(WithTrailingSeparator(documents) + muiContext().Company +
-                                           QLatin1Char('/') + muiContext().Title);
+    const QString folder = QDir::cleanPath(WithTrailingSeparator(documents) + muiContext().Company + QLatin1Char('/')
+                                           + muiContext().Title);
     // Creating the folder may fail (read-only documents folder); Browse still offers another.
     QDir().mkpath(folder);
     m_options->showOutputFolder(folder);
@@ -350,15 +350,15 @@ void TConverterForm1::ShellOpen(const QString& target)
 
 void TConverterForm1::AddFileActExecute()
 {
-    const QStringList files = uikit::OpenFiles::instance().chooseFiles(
-        this, QStringLiteral("Select PDF File"), QStringLiteral("Text files (*.pdf)"));
+    const QStringList files = uikit::OpenFiles::instance().chooseFiles(this, QStringLiteral("Select PDF File"),
+                                                                       QStringLiteral("Text files (*.pdf)"));
     AddFiles(files, ReportFailures::Yes);
 }
 
 void TConverterForm1::AddFolderActExecute()
 {
-    const QString folder = uikit::FolderBrowser::instance().chooseFolder(
-        this, QStringLiteral("Please Select PDF Folder"), QString());
+    const QString folder =
+        uikit::FolderBrowser::instance().chooseFolder(this, QStringLiteral("Please Select PDF Folder"), QString());
     if (!folder.isEmpty())
         AddFolder(folder);
 }
@@ -413,7 +413,7 @@ void TConverterForm1::AboutActExecute()
     } catch (const std::runtime_error& error) {
         // A broken installation: say what is missing instead of showing nothing.
         uikit::Messages::instance().show(this, QString::fromUtf8(error.what()), muiContext().Title,
-                                     uikit::MessageButtons::Ok, uikit::MessageIcon::Critical);
+                                         uikit::MessageButtons::Ok, uikit::MessageIcon::Critical);
         return;
     }
     about->showModal();
@@ -467,8 +467,8 @@ void TConverterForm1::UpdatePagesColumn()
 
 void TConverterForm1::BrowseActExecute()
 {
-    const QString folder = uikit::FolderBrowser::instance().chooseFolder(
-        this, QStringLiteral("Please Select Output Folder"), QString());
+    const QString folder =
+        uikit::FolderBrowser::instance().chooseFolder(this, QStringLiteral("Please Select Output Folder"), QString());
     if (!folder.isEmpty())
         m_options->showOutputFolder(folder);
 }
@@ -485,7 +485,7 @@ bool TConverterForm1::PrepareOutputFolder()
     if (QDir().mkpath(folder))
         return true;
     uikit::Messages::instance().show(this, QStringLiteral("Cannot create the output folder '%1'.").arg(folder),
-                                 muiContext().Title, uikit::MessageButtons::Ok, uikit::MessageIcon::Warning);
+                                     muiContext().Title, uikit::MessageButtons::Ok, uikit::MessageIcon::Warning);
     return false;
 }
 
@@ -512,7 +512,7 @@ void TConverterForm1::ConvertActExecute()
         dialog = std::make_unique<TConvertForm1>(this, m_options->edtOutputFolder()->text(), m_ItemList.copies());
     } catch (const std::runtime_error& error) {
         uikit::Messages::instance().show(this, QString::fromUtf8(error.what()), muiContext().Title,
-                                     uikit::MessageButtons::Ok, uikit::MessageIcon::Critical);
+                                         uikit::MessageButtons::Ok, uikit::MessageIcon::Critical);
         return;
     }
     dialog->showModal();
@@ -542,5 +542,6 @@ void TConverterForm1::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     // The adding dialogs run modal loops; the drag source must not wait for them.
-    QMetaObject::invokeMethod(this, [this, names] { DropPaths(names); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, names] { DropPaths(names); }, Qt::QueuedConnection);
 }

@@ -133,5 +133,4 @@ private:
     uikit::ActionList* m_actionList = nullptr;
     MainWindowActions m_actions;
     ItemList m_ItemList; // the records the rows show
-
 };

@@ -65,8 +65,7 @@ private:
 
 void showStartupException(const QString& message, const QString& title)
 {
-    uikit::Messages::instance().show(nullptr, message, title, uikit::MessageButtons::Ok,
-                                 uikit::MessageIcon::Critical);
+    uikit::Messages::instance().show(nullptr, message, title, uikit::MessageButtons::Ok, uikit::MessageIcon::Critical);
 }
 
 } // namespace
@@ -96,8 +95,7 @@ QString readProductVersion(const QString& configPath)
     return version;
 }
 
-bool runApplication(const AppIcon* icon, const char* title, const char* link,
-                    const MainFormFactory& createMainForm)
+bool runApplication(const AppIcon* icon, const char* title, const char* link, const MainFormFactory& createMainForm)
 {
     // The application object lives inside the plug-in; Qt keeps references to argc/argv.
     static int argc = 1;

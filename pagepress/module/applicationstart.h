@@ -30,5 +30,4 @@ QString readProductVersion(const QString& configPath);
 
 // Runs the whole application. An exception escaping the start or the event loop is shown
 // in a message box and ends the run. Always returns true.
-bool runApplication(const AppIcon* icon, const char* title, const char* link,
-                    const MainFormFactory& createMainForm);
+bool runApplication(const AppIcon* icon, const char* title, const char* link, const MainFormFactory& createMainForm);

@@ -6,12 +6,12 @@
 #include <QString>
 
 struct MuiContext {
-    QString ResourceDir;   // ExeDir + "sys/soft/" + Title + "/"
-    QString ExeDir;        // the host executable's folder, ending with "/"
+    QString ResourceDir; // ExeDir + "sys/soft/" + Title + "/"
+    QString ExeDir;      // the host executable's folder, ending with "/"
     QString Company;
     QString Title;
-    QString Version;       // "product\version" of config.xml
-    QString Link;          // handed over by the host, kept unchanged
+    QString Version; // "product\version" of config.xml
+    QString Link;    // handed over by the host, kept unchanged
     QString HomePageLink;
     QString SupportLink;
     QString CopyrightLine;

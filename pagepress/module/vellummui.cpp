@@ -46,7 +46,8 @@ bool VellumMui::Run(const void* icon, const char* title, const char* link)
         if (!paths.isEmpty()) {
             // Once the event loop runs: the adding dialog is modal and needs the shown window.
             TConverterForm1* window = form.get();
-            QMetaObject::invokeMethod(window, [window, paths] { window->DropPaths(paths); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                window, [window, paths] { window->DropPaths(paths); }, Qt::QueuedConnection);
         }
         return form;
     });

@@ -1,7 +1,7 @@
 #include "pagepress/skin/skinaccessibility.h"
 
-#include "pagepress/skin/tsscustombutton.h"
 #include "pagepress/skin/tskinprocess.h"
+#include "pagepress/skin/tsscustombutton.h"
 #include "uikit/accessiblefactory.h"
 
 #include <QAccessibleWidget>

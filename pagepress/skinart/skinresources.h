@@ -24,11 +24,29 @@ QImage skinImage(SkinArt art);
 // The caption a button strip shows (for accessible names), empty for skins and pictures.
 QString skinCaption(SkinArt art);
 
-inline QImage mainWindowSkin() { return skinImage(SkinArt::MainWindow); }
-inline QImage addFileDialogSkin() { return skinImage(SkinArt::AddFileDialog); }
-inline QImage convertDialogSkin() { return skinImage(SkinArt::ConvertDialog); }
-inline QImage aboutBoxSkin() { return skinImage(SkinArt::AboutBox); }
-inline QImage emptyListPicture() { return skinImage(SkinArt::EmptyListPicture); }
-inline QImage coolBarPicture() { return skinImage(SkinArt::CoolBarPicture); }
+inline QImage mainWindowSkin()
+{
+    return skinImage(SkinArt::MainWindow);
+}
+inline QImage addFileDialogSkin()
+{
+    return skinImage(SkinArt::AddFileDialog);
+}
+inline QImage convertDialogSkin()
+{
+    return skinImage(SkinArt::ConvertDialog);
+}
+inline QImage aboutBoxSkin()
+{
+    return skinImage(SkinArt::AboutBox);
+}
+inline QImage emptyListPicture()
+{
+    return skinImage(SkinArt::EmptyListPicture);
+}
+inline QImage coolBarPicture()
+{
+    return skinImage(SkinArt::CoolBarPicture);
+}
 
 } // namespace skin

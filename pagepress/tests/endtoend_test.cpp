@@ -3,8 +3,8 @@
 // the real main window and PDF engine, and the user's dialogs scripted. The movies written
 // are read back with an independent SWF parser.
 
-#include "pagepress/conversion/commandline.h"
 #include "missingtool.h"
+#include "pagepress/conversion/commandline.h"
 #include "pagepress/conversion/tconvertform1.h"
 #include "pagepress/documents/itemlist.h"
 #include "pagepress/mainwindow/filelistview.h"
@@ -15,10 +15,9 @@
 #include "platform/dynamiclibrary.h"
 #include "uikit/action.h"
 #include "uikit/actionlist.h"
-#include "uikit/testing/scriptedmessageservice.h"
-#include "uikit/testing/installedservices.h"
-#include "uikit/testing/scriptedservices.h"
 #include "uikit/testing/guiapp.h"
+#include "uikit/testing/installedservices.h"
+#include "uikit/testing/scriptedmessageservice.h"
 #include "uikit/testing/scriptedservices.h"
 
 #include "fixturefiles.h"
@@ -196,9 +195,9 @@ protected:
 
 TEST_F(EndToEnd, AddPreviewChooseConvertAndEveryCheckedMovieHoldsItsSelectedPages)
 {
-    const QString refcard = copyFixture("refcard-a4.pdf", "ref card.pdf");         // 3 pages
+    const QString refcard = copyFixture("refcard-a4.pdf", "ref card.pdf");           // 3 pages
     const QString mime = copyFixture("shared-mime-info-spec.pdf", "Grüße mime.pdf"); // 17 pages
-    const QString jlreq = copyFixture("test-jlreq.pdf", "jlreq.v2.pdf");            // 2 pages
+    const QString jlreq = copyFixture("test-jlreq.pdf", "jlreq.v2.pdf");             // 2 pages
     const QString skipped = copyFixture("Dongguan.pdf", "skipped.pdf");
     m_window = std::make_unique<TConverterForm1>();
     m_window->show();

@@ -47,14 +47,38 @@ ActionBuilder& ActionBuilder::withData(uint8_t code, const std::vector<uint8_t>&
     return *this;
 }
 
-ActionBuilder& ActionBuilder::stop() { return simple(actionStop); }
-ActionBuilder& ActionBuilder::play() { return simple(actionPlay); }
-ActionBuilder& ActionBuilder::nextFrame() { return simple(actionNextFrame); }
-ActionBuilder& ActionBuilder::previousFrame() { return simple(actionPreviousFrame); }
-ActionBuilder& ActionBuilder::getProperty() { return simple(actionGetProperty); }
-ActionBuilder& ActionBuilder::getVariable() { return simple(actionGetVariable); }
-ActionBuilder& ActionBuilder::setVariable() { return simple(actionSetVariable); }
-ActionBuilder& ActionBuilder::stringAdd() { return simple(actionStringAdd); }
+ActionBuilder& ActionBuilder::stop()
+{
+    return simple(actionStop);
+}
+ActionBuilder& ActionBuilder::play()
+{
+    return simple(actionPlay);
+}
+ActionBuilder& ActionBuilder::nextFrame()
+{
+    return simple(actionNextFrame);
+}
+ActionBuilder& ActionBuilder::previousFrame()
+{
+    return simple(actionPreviousFrame);
+}
+ActionBuilder& ActionBuilder::getProperty()
+{
+    return simple(actionGetProperty);
+}
+ActionBuilder& ActionBuilder::getVariable()
+{
+    return simple(actionGetVariable);
+}
+ActionBuilder& ActionBuilder::setVariable()
+{
+    return simple(actionSetVariable);
+}
+ActionBuilder& ActionBuilder::stringAdd()
+{
+    return simple(actionStringAdd);
+}
 
 ActionBuilder& ActionBuilder::gotoFrame(uint16_t frameIndex)
 {

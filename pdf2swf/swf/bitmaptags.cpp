@@ -22,7 +22,8 @@ uint8_t scaled(uint8_t channel, uint8_t alpha)
 // Wraps a lossless body (header fields + zlib data) into its tag.
 std::vector<uint8_t> losslessTag(Transparency transparency, const ByteSink& fields, std::span<const uint8_t> zlibData)
 {
-    const TagCode code = transparency == Transparency::Opaque ? TagCode::DefineBitsLossless : TagCode::DefineBitsLossless2;
+    const TagCode code =
+        transparency == Transparency::Opaque ? TagCode::DefineBitsLossless : TagCode::DefineBitsLossless2;
     const auto length = static_cast<uint32_t>(fields.size() + zlibData.size());
     ByteSink tag;
     tag.reserve(length + 6);
@@ -45,11 +46,12 @@ void checkDimensions(int width, int height)
 
 Rgba premultiplied(Rgba color)
 {
-    return {scaled(color.red, color.alpha), scaled(color.green, color.alpha), scaled(color.blue, color.alpha), color.alpha};
+    return {scaled(color.red, color.alpha), scaled(color.green, color.alpha), scaled(color.blue, color.alpha),
+            color.alpha};
 }
 
-std::vector<uint8_t> encodePaletteBitmap(uint16_t characterId, const PaletteBitmap& bitmap,
-                                         Transparency transparency, int zlibLevel)
+std::vector<uint8_t> encodePaletteBitmap(uint16_t characterId, const PaletteBitmap& bitmap, Transparency transparency,
+                                         int zlibLevel)
 {
     checkDimensions(bitmap.width, bitmap.height);
     assert(!bitmap.colors.empty() && bitmap.colors.size() <= 256);
@@ -89,8 +91,7 @@ std::vector<uint8_t> encodePaletteBitmap(uint16_t characterId, const PaletteBitm
 }
 
 std::optional<std::vector<uint8_t>> encodeArgbBitmap(uint16_t characterId, const PixelView& pixels,
-                                                     Transparency transparency, int zlibLevel,
-                                                     size_t maxTagBytes)
+                                                     Transparency transparency, int zlibLevel, size_t maxTagBytes)
 {
     checkDimensions(pixels.width, pixels.height);
 
@@ -107,7 +108,8 @@ std::optional<std::vector<uint8_t>> encodeArgbBitmap(uint16_t characterId, const
         uint8_t* out = row.data();
         for (int x = 0; x < pixels.width; ++x) {
             const uint32_t p = pixels.pixel(x, y);
-            Rgba c{static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)};
+            Rgba c{static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+                   static_cast<uint8_t>(p >> 24)};
             if (transparency == Transparency::Opaque) {
                 *out++ = 0; // Pix24Reserved
             } else {

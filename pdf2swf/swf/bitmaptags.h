@@ -36,8 +36,8 @@ struct PaletteBitmap {
     std::vector<uint8_t> indices;
 };
 
-std::vector<uint8_t> encodePaletteBitmap(uint16_t characterId, const PaletteBitmap& bitmap,
-                                         Transparency transparency, int zlibLevel);
+std::vector<uint8_t> encodePaletteBitmap(uint16_t characterId, const PaletteBitmap& bitmap, Transparency transparency,
+                                         int zlibLevel);
 // Returns nothing once the tag would grow past maxTagBytes, so a caller comparing
 // encodings stops early on a bitmap that does not compress.
 std::optional<std::vector<uint8_t>> encodeArgbBitmap(uint16_t characterId, const PixelView& pixels,

@@ -11,7 +11,10 @@ class ByteSink;
 
 class BitWriter {
 public:
-    explicit BitWriter(ByteSink& sink) : m_sink(sink) {}
+    explicit BitWriter(ByteSink& sink)
+        : m_sink(sink)
+    {
+    }
     ~BitWriter();
 
     BitWriter(const BitWriter&) = delete;

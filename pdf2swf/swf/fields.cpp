@@ -52,9 +52,8 @@ void writeMatrix(ByteSink& sink, const Matrix& m)
         bits.fb(n, m.rotateSkew1);
     }
     // A zero translation takes no bits at all.
-    const int n = (m.translateXTwips == 0 && m.translateYTwips == 0)
-        ? 0
-        : bitsForAll({m.translateXTwips, m.translateYTwips});
+    const int n =
+        (m.translateXTwips == 0 && m.translateYTwips == 0) ? 0 : bitsForAll({m.translateXTwips, m.translateYTwips});
     bits.ub(5, static_cast<uint32_t>(n));
     bits.sb(n, m.translateXTwips);
     bits.sb(n, m.translateYTwips);

@@ -24,7 +24,8 @@ void writeDefineFont(ByteSink& sink, FontTag tag, uint16_t fontId, const Embedde
     body.u16(fontId);
     // HasLayout, ShiftJIS, SmallText, ANSI, WideOffsets, WideCodes (required by DefineFont3),
     // Italic, Bold
-    body.u8(static_cast<uint8_t>(0x80 | (wideOffsets ? 0x08 : 0) | 0x04 | (font.italic ? 0x02 : 0) | (font.bold ? 0x01 : 0)));
+    body.u8(static_cast<uint8_t>(0x80 | (wideOffsets ? 0x08 : 0) | 0x04 | (font.italic ? 0x02 : 0)
+                                 | (font.bold ? 0x01 : 0)));
     body.u8(0); // LanguageCode: none
     body.u8(static_cast<uint8_t>(font.name.size()));
     body.bytes({reinterpret_cast<const uint8_t*>(font.name.data()), font.name.size()});

@@ -53,7 +53,7 @@ void GlyphShapeBuilder::curveTo(int32_t controlX, int32_t controlY, int32_t x, i
 void GlyphShapeBuilder::addCurve(int64_t x0, int64_t y0, int64_t cx, int64_t cy, int64_t x1, int64_t y1)
 {
     const bool fits = std::abs(cx - x0) <= maxEdgeDelta && std::abs(cy - y0) <= maxEdgeDelta
-        && std::abs(x1 - cx) <= maxEdgeDelta && std::abs(y1 - cy) <= maxEdgeDelta;
+                      && std::abs(x1 - cx) <= maxEdgeDelta && std::abs(y1 - cy) <= maxEdgeDelta;
     if (fits) {
         m_records.push_back({Record::Kind::Curve, static_cast<int32_t>(cx - x0), static_cast<int32_t>(cy - y0),
                              static_cast<int32_t>(x1 - cx), static_cast<int32_t>(y1 - cy)});
@@ -93,10 +93,10 @@ std::vector<uint8_t> GlyphShapeBuilder::encode() const
     for (const Record& r : m_records) {
         switch (r.kind) {
         case Record::Kind::Move: {
-            bits.ub(1, 0); // TypeFlag: non-edge
-            bits.ub(1, 0); // StateNewStyles
-            bits.ub(1, 0); // StateLineStyle
-            bits.ub(1, 0); // StateFillStyle1
+            bits.ub(1, 0);     // TypeFlag: non-edge
+            bits.ub(1, 0);     // StateNewStyles
+            bits.ub(1, 0);     // StateLineStyle
+            bits.ub(1, 0);     // StateFillStyle1
             bits.ub(1, first); // StateFillStyle0: set once, on the first record
             bits.ub(1, 1);     // StateMoveTo
             const int n = std::max(BitWriter::signedBits(r.x), BitWriter::signedBits(r.y));

@@ -21,7 +21,11 @@ uint32_t readU32(const std::vector<uint8_t>& d, size_t pos)
 // Reads bits most significant first, for the RECT of the header.
 class BitReader {
 public:
-    BitReader(const std::vector<uint8_t>& data, size_t pos) : m_data(data), m_bitPos(pos * 8) {}
+    BitReader(const std::vector<uint8_t>& data, size_t pos)
+        : m_data(data)
+        , m_bitPos(pos * 8)
+    {
+    }
     uint32_t ub(int bits)
     {
         uint32_t v = 0;

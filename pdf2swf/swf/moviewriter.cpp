@@ -107,7 +107,7 @@ void MovieWriter::countFrames(std::span<const uint8_t> tags)
         if (length == 0x3f) {
             assert(pos + 4 <= tags.size());
             length = uint32_t(tags[pos]) | uint32_t(tags[pos + 1]) << 8 | uint32_t(tags[pos + 2]) << 16
-                | uint32_t(tags[pos + 3]) << 24;
+                     | uint32_t(tags[pos + 3]) << 24;
             pos += 4;
         }
         const auto code = static_cast<TagCode>(codeAndLength >> 6);

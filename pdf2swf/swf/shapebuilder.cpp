@@ -89,7 +89,10 @@ void ShapeBuilder::polygon(const std::vector<std::pair<int32_t, int32_t>>& point
 
 void ShapeBuilder::rectangle(const Rect& r, int fill, int line)
 {
-    polygon({{r.xMinTwips, r.yMinTwips}, {r.xMaxTwips, r.yMinTwips}, {r.xMaxTwips, r.yMaxTwips}, {r.xMinTwips, r.yMaxTwips}},
+    polygon({{r.xMinTwips, r.yMinTwips},
+             {r.xMaxTwips, r.yMinTwips},
+             {r.xMaxTwips, r.yMaxTwips},
+             {r.xMinTwips, r.yMaxTwips}},
             fill, line);
 }
 
@@ -138,8 +141,8 @@ std::vector<uint8_t> ShapeBuilder::encode(uint16_t shapeId) const
             continue;
         }
         // StyleChangeRecord with MoveTo and all three styles set.
-        bits.ub(1, 0); // TypeFlag: non-edge
-        bits.ub(1, 0); // StateNewStyles
+        bits.ub(1, 0);            // TypeFlag: non-edge
+        bits.ub(1, 0);            // StateNewStyles
         bits.ub(1, lineBits > 0); // StateLineStyle
         bits.ub(1, fillBits > 0); // StateFillStyle1
         bits.ub(1, fillBits > 0); // StateFillStyle0

@@ -71,8 +71,9 @@ void writeDefineText2(ByteSink& sink, uint16_t characterId, const StaticText& te
         for (size_t first = 0; first < r.glyphs.size(); first += 255) {
             const size_t count = std::min<size_t>(255, r.glyphs.size() - first);
             const bool newFont = !previous || previous->fontId != r.fontId || previous->heightTwips != r.heightTwips;
-            const bool newColor = !previous || previous->color.red != r.color.red || previous->color.green != r.color.green
-                || previous->color.blue != r.color.blue || previous->color.alpha != r.color.alpha;
+            const bool newColor = !previous || previous->color.red != r.color.red
+                                  || previous->color.green != r.color.green || previous->color.blue != r.color.blue
+                                  || previous->color.alpha != r.color.alpha;
             // TextRecordType, 3 reserved bits, HasFont, HasColor, HasYOffset, HasXOffset
             body.u8(static_cast<uint8_t>(0x80 | (newFont ? 0x08 : 0) | (newColor ? 0x04 : 0) | 0x02 | 0x01));
             if (newFont)

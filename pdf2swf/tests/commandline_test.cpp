@@ -11,7 +11,8 @@ using pdf2swf::PageRange;
 
 TEST(CommandLine, TheThreeApplicationFormsInAnyOrder)
 {
-    const std::string base[] = {"/a b/doc ü.pdf", "-o", "/out/doc ü.swf", "-s", "poly2bitmap", "-s", "languagedir=/app/RC2"};
+    const std::string base[] = {"/a b/doc ü.pdf", "-o", "/out/doc ü.swf",      "-s",
+                                "poly2bitmap",    "-s", "languagedir=/app/RC2"};
     auto parse = [&](std::vector<std::string> tail, bool reversed) {
         std::vector<std::string> args(std::begin(base), std::end(base));
         if (reversed)

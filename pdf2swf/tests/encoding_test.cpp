@@ -84,8 +84,8 @@ TEST(PageEncoder, FewColoursGiveAPaletteManyTheSmallerOfLosslessAndJpeg)
     const auto lossless = swf::encodeArgbBitmap(5, grain.view(), swf::Transparency::Opaque, 6);
     ASSERT_TRUE(lossless);
     EXPECT_LT(photo.tag.size(), lossless->size());
-    EXPECT_EQ(photo.tag[6], 5);        // character id
-    EXPECT_EQ(photo.tag[8], 0xff);     // JPEG start of image
+    EXPECT_EQ(photo.tag[6], 5);    // character id
+    EXPECT_EQ(photo.tag[8], 0xff); // JPEG start of image
     EXPECT_EQ(photo.tag[9], 0xd8);
 }
 

@@ -65,7 +65,8 @@ std::vector<std::string> linkActions(Summary& s, int frame)
 Rect linkRect(Summary& s, int frame, int link)
 {
     const std::string at = "frames." + std::to_string(frame) + ".links." + std::to_string(link) + ".";
-    return {std::stod(s[at + "left"]), std::stod(s[at + "top"]), std::stod(s[at + "right"]), std::stod(s[at + "bottom"])};
+    return {std::stod(s[at + "left"]), std::stod(s[at + "top"]), std::stod(s[at + "right"]),
+            std::stod(s[at + "bottom"])};
 }
 
 // The box around the dark pixels of a frame's page picture.
@@ -99,21 +100,24 @@ std::string linkDocument(const TemporaryFolder& folder)
     auto link = [](const std::string& rect, const std::string& target) {
         return "<< /Type /Annot /Subtype /Link /Border [0 0 0] /Rect [" + rect + "] " + target + " >>";
     };
-    const std::string page1Links = "/Annots [" + link("20 60 60 80", "/Dest [" + TestPdf::pageRef(1) + " /Fit]")
+    const std::string page1Links =
+        "/Annots [" + link("20 60 60 80", "/Dest [" + TestPdf::pageRef(1) + " /Fit]")
         + link("70 60 110 80", "/Dest /chapter")
         + link("120 60 160 80", "/A << /S /URI /URI (https://example.org/a b?c=1) >>")
         + link("170 60 190 80", "/A << /S /URI /URI (MAILTO:someone@example.org) >>")
         + link("0 0 10 10", "/A << /S /URI /URI (ftp://example.org/f) >>")
-        + link("0 0 10 10", "/A << /S /URI /URI (javascript:alert(1)) >>")
-        + link("10 0 20 10", "/Dest /missing") + link("10 0 20 10", "/A << /S /GoTo /D (gone) >>")
+        + link("0 0 10 10", "/A << /S /URI /URI (javascript:alert(1)) >>") + link("10 0 20 10", "/Dest /missing")
+        + link("10 0 20 10", "/A << /S /GoTo /D (gone) >>")
         + link("20 0 30 10", "/Dest [" + std::to_string(notAPage) + " 0 R /Fit]")
         + link("20 0 30 10", "/A << /S /GoTo /D [" + std::to_string(notAPage) + " 0 R /XYZ 0 0 0] >>")
-        + link("30 0 40 10", "/A << /S /Launch /F (tool.exe) >>") + link("30 0 40 10", "/A << /S /JavaScript /JS (1) >>")
-        + "]";
+        + link("30 0 40 10", "/A << /S /Launch /F (tool.exe) >>")
+        + link("30 0 40 10", "/A << /S /JavaScript /JS (1) >>") + "]";
     pdf.addPage(200, 100, "0 g 20 60 40 20 re f\n", {}, 0, {}, page1Links);
     // Shown 100 x 50 after a quarter turn clockwise.
-    pdf.addPage(50, 100, "0 g 10 20 20 30 re f\n", {}, 90, {}, "/Annots [" + link("10 20 30 50", "/Dest [" + TestPdf::pageRef(0) + " /Fit]") + "]");
-    pdf.addPage(200, 100, "", {}, 0, {}, "/Annots [" + link("0 0 50 50", "/Dest [" + TestPdf::pageRef(0) + " /XYZ 0 0 0]") + "]");
+    pdf.addPage(50, 100, "0 g 10 20 20 30 re f\n", {}, 90, {},
+                "/Annots [" + link("10 20 30 50", "/Dest [" + TestPdf::pageRef(0) + " /Fit]") + "]");
+    pdf.addPage(200, 100, "", {}, 0, {},
+                "/Annots [" + link("0 0 50 50", "/Dest [" + TestPdf::pageRef(0) + " /XYZ 0 0 0]") + "]");
     pdf.setCatalogEntries("/Dests << /chapter [" + TestPdf::pageRef(2) + " /Fit] >>");
     const std::string path = folder.file("links.pdf");
     pdf.save(path);
@@ -126,8 +130,8 @@ TEST_F(Links, PageAndWebLinksBecomeButtonsAndTheRestOneWarningPerKind)
     ToolResult r;
     Summary s = convert(in, {"-s", "rasteronly"}, &r);
     EXPECT_EQ(linkActions(s, 0), (std::vector<std::string>{"gotoFrame(1)", "gotoFrame(2)",
-                                                            "getURL(\"https://example.org/a b?c=1\",\"_blank\")",
-                                                            "getURL(\"MAILTO:someone@example.org\",\"_blank\")"}));
+                                                           "getURL(\"https://example.org/a b?c=1\",\"_blank\")",
+                                                           "getURL(\"MAILTO:someone@example.org\",\"_blank\")"}));
     EXPECT_EQ(linkActions(s, 1), (std::vector<std::string>{"gotoFrame(0)"}));
     EXPECT_EQ(linkActions(s, 2), (std::vector<std::string>{"gotoFrame(0)"}));
     // Over the drawn boxes, the turned page's too (centred on the stage of the wider pages).
@@ -136,18 +140,25 @@ TEST_F(Links, PageAndWebLinksBecomeButtonsAndTheRestOneWarningPerKind)
     EXPECT_EQ(s["frames.1.placed.0.x"], "1000");
     expectNear(linkRect(s, 1, 0), {box.left + 50, box.top, box.right + 50, box.bottom});
     expectNear(linkRect(s, 0, 1), {70, 20, 110, 40});
-    EXPECT_EQ(r.err, "pdf2swf: warning: '" + in + "': links to named destinations the document does not define are left out\n"
-                     "pdf2swf: warning: '" + in + "': links to destinations outside the document are left out\n"
-                     "pdf2swf: warning: '" + in + "': web links other than http, https and mailto are left out\n"
-                     "pdf2swf: warning: '" + in + "': links that open other files, run programs or scripts are left out\n");
+    EXPECT_EQ(r.err, "pdf2swf: warning: '" + in
+                         + "': links to named destinations the document does not define are left out\n"
+                           "pdf2swf: warning: '"
+                         + in
+                         + "': links to destinations outside the document are left out\n"
+                           "pdf2swf: warning: '"
+                         + in
+                         + "': web links other than http, https and mailto are left out\n"
+                           "pdf2swf: warning: '"
+                         + in + "': links that open other files, run programs or scripts are left out\n");
     // Two links to frame 0 share one button, as do the buttons their hit area.
     EXPECT_EQ(s["buttons.length"], "5");
 
     // Page 3 first, then page 1: the frames follow; the link to page 2 has nothing to go to.
     s = convert(in, {"-p", "3,1", "-s", "zoom=144"});
     EXPECT_EQ(linkActions(s, 0), (std::vector<std::string>{"gotoFrame(1)"}));
-    EXPECT_EQ(linkActions(s, 1), (std::vector<std::string>{"gotoFrame(0)", "getURL(\"https://example.org/a b?c=1\",\"_blank\")",
-                                                            "getURL(\"MAILTO:someone@example.org\",\"_blank\")"}));
+    EXPECT_EQ(linkActions(s, 1),
+              (std::vector<std::string>{"gotoFrame(0)", "getURL(\"https://example.org/a b?c=1\",\"_blank\")",
+                                        "getURL(\"MAILTO:someone@example.org\",\"_blank\")"}));
     expectNear(linkRect(s, 1, 0), {140, 40, 220, 80}); // twice the size at twice the resolution
 }
 
@@ -169,10 +180,15 @@ std::vector<std::vector<std::string>> engineLinks(const std::string& path)
             if (!action || action->getKind() != actionGoTo)
                 continue;
             const auto* go = static_cast<const LinkGoTo*>(action);
-            std::unique_ptr<LinkDest> named = go->getNamedDest() ? doc.getCatalog()->findDest(go->getNamedDest()) : nullptr;
+            std::unique_ptr<LinkDest> named =
+                go->getNamedDest() ? doc.getCatalog()->findDest(go->getNamedDest()) : nullptr;
             const LinkDest* dest = go->getDest() ? go->getDest() : named.get();
             if (dest && dest->isOk())
-                pages.back().push_back("gotoFrame(" + std::to_string((dest->isPageRef() ? doc.getCatalog()->findPage(dest->getPageRef()) : dest->getPageNum()) - 1) + ")");
+                pages.back().push_back(
+                    "gotoFrame("
+                    + std::to_string(
+                        (dest->isPageRef() ? doc.getCatalog()->findPage(dest->getPageRef()) : dest->getPageNum()) - 1)
+                    + ")");
         }
     }
     return pages;
@@ -191,12 +207,14 @@ TEST_F(Links, EveryLinkOfARealManualGoesWhereTheEngineSays)
     EXPECT_GE(webLinks, 1u);
 
     // In every output type, the viewers' controls aside.
-    for (const std::vector<std::string>& type : {std::vector<std::string>{}, {"-s", "simpleviewer", "-t"}, {"-B", ToolRunner::viewerPath()}}) {
+    for (const std::vector<std::string>& type :
+         {std::vector<std::string>{}, {"-s", "simpleviewer", "-t"}, {"-B", ToolRunner::viewerPath()}}) {
         ToolResult r;
         Summary s = convert(manual, type, &r);
         EXPECT_EQ(r.err, "");
         for (int page = 1; page <= 36; ++page)
-            EXPECT_EQ(linkActions(s, page - 1), expected[page - 1]) << "page " << page << " " << (type.empty() ? "" : type[0]);
+            EXPECT_EQ(linkActions(s, page - 1), expected[page - 1])
+                << "page " << page << " " << (type.empty() ? "" : type[0]);
     }
 
     // A selection keeps the links between its pages, to the frames that hold them.

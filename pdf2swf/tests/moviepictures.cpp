@@ -122,6 +122,7 @@ double meanDifference(const RgbPicture& a, const RgbPicture& b)
     double sum = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width * 3; ++x)
-            sum += std::abs(int(a.rgb[static_cast<size_t>(y) * a.width * 3 + x]) - int(b.rgb[static_cast<size_t>(y) * b.width * 3 + x]));
+            sum += std::abs(int(a.rgb[static_cast<size_t>(y) * a.width * 3 + x])
+                            - int(b.rgb[static_cast<size_t>(y) * b.width * 3 + x]));
     return sum / (3.0 * width * height);
 }

@@ -66,8 +66,11 @@ TEST_P(OutputFiles, MissingFolderOrFolderPathIsRefused)
     EXPECT_THROW(OutputFile(m_folder.path() + "/", GetParam()), pdf2swf::ConvertError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, OutputFiles, ::testing::Values(OutputFile::Mode::Automatic, OutputFile::Mode::NamedTemporary),
-                         [](const auto& info) { return info.param == OutputFile::Mode::Automatic ? "Unnamed" : "Named"; });
+INSTANTIATE_TEST_SUITE_P(Modes, OutputFiles,
+                         ::testing::Values(OutputFile::Mode::Automatic, OutputFile::Mode::NamedTemporary),
+                         [](const auto& info) {
+                             return info.param == OutputFile::Mode::Automatic ? "Unnamed" : "Named";
+                         });
 
 TEST(OutputFile, RelativePathsUseTheCurrentFolder)
 {

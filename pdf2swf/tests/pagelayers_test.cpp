@@ -30,7 +30,12 @@ struct Picture {
     int width;
     int height;
     std::vector<uint32_t> pixels;
-    Picture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, 0xffffffffu) {}
+    Picture(int w, int h)
+        : width(w)
+        , height(h)
+        , pixels(static_cast<size_t>(w) * h, 0xffffffffu)
+    {
+    }
     void fill(int x, int y, int w, int h, uint32_t color)
     {
         for (int yy = y; yy < y + h; ++yy)
@@ -40,7 +45,6 @@ struct Picture {
     swf::PixelView view() const { return {reinterpret_cast<const uint8_t*>(pixels.data()), width, height, width * 4}; }
 };
 
-
 TEST(InkRegions, BandsCroppedToTheirInkAndNothingForABlankPage)
 {
     Picture page(300, 400);
@@ -49,8 +53,8 @@ TEST(InkRegions, BandsCroppedToTheirInkAndNothingForABlankPage)
     page.fill(0, 0, 300, 400, 0x00ffffffu);
     EXPECT_TRUE(InkRegions::find(page.view()).empty());
 
-    page.fill(10, 20, 5, 5, 0xff000000u);   // a mark
-    page.fill(250, 30, 1, 1, 0xff808080u);  // a grey pixel in the same band
+    page.fill(10, 20, 5, 5, 0xff000000u);     // a mark
+    page.fill(250, 30, 1, 1, 0xff808080u);    // a grey pixel in the same band
     page.fill(100, 200, 50, 10, 0xffff0000u); // far below: a band of its own
     page.fill(299, 399, 1, 1, 0xff000001u);   // the last pixel, nearly white
     const std::vector<PixelRect> regions = InkRegions::find(page.view());
@@ -110,7 +114,9 @@ TEST(GlyphOutliner, OnlyOutlinesThatFillAlikeUnderBothRulesAreTaken)
         {"a square with a hole turning the other way", both(square(0, 0, 100, true), square(25, 25, 50, false)), true},
         {"a square inside one turning the same way", both(square(0, 0, 100, true), square(25, 25, 50, true)), false},
         {"overlapping squares", both(square(0, 0, 100, true), square(50, 50, 100, true)), false},
-        {"crossing strokes", both(Polygons{{{0, 40}, {100, 40}, {100, 60}, {0, 60}}}, Polygons{{{40, 0}, {60, 0}, {60, 100}, {40, 100}}}), false},
+        {"crossing strokes",
+         both(Polygons{{{0, 40}, {100, 40}, {100, 60}, {0, 60}}}, Polygons{{{40, 0}, {60, 0}, {60, 100}, {40, 100}}}),
+         false},
         {"boxes that meet, contours that do not",
          both(Polygons{{{0, 0}, {100, 0}, {0, 100}}}, Polygons{{{100, 20}, {100, 100}, {20, 100}}}), true},
     };
@@ -189,13 +195,15 @@ TEST(MovieFonts, PastTheGlyphLimitEverythingIsForgottenAndDefinedAgain)
     pdf2swf::PageText big;
     for (uint32_t code = 0; code < pdf2swf::MovieFonts::maxGlyphs; ++code)
         big.glyphs.push_back(glyphs.glyph(0x10000 + code, 0, 0));
-    fonts.define(big, [&] { return nextId++; }, tags);
+    fonts.define(
+        big, [&] { return nextId++; }, tags);
     EXPECT_EQ(fonts.glyphCount(), pdf2swf::MovieFonts::maxGlyphs);
 
     pdf2swf::PageText next;
     next.glyphs.push_back(glyphs.glyph(0x10000, 0, 0)); // known
     next.glyphs.push_back(glyphs.glyph('z', 0, 0));     // one too many
-    fonts.define(next, [&] { return nextId++; }, tags);
+    fonts.define(
+        next, [&] { return nextId++; }, tags);
     EXPECT_EQ(fonts.glyphCount(), 2u);
     EXPECT_EQ(fonts.slot(glyphs.font->key, 0x10000).fontId, 2);
     EXPECT_EQ(fonts.slot(glyphs.font->key, 'z').fontId, 2);
@@ -212,7 +220,8 @@ TEST(PageTextLayout, RecordsFollowTheBaselinesAtThePagePositions)
     pdf2swf::MovieFonts fonts;
     uint16_t nextId = 1;
     swf::ByteSink tags;
-    fonts.define(text, [&] { return nextId++; }, tags);
+    fonts.define(
+        text, [&] { return nextId++; }, tags);
 
     // At twice the size on the stage (a page rendered at half the resolution).
     const std::vector<swf::StaticText> texts = pdf2swf::PageTextLayout::layout(text, 2, fonts);
@@ -258,7 +267,8 @@ TEST(PageTextLayout, LargePagesAreCutIntoCellsAndOverlapsKeepTheirOrder)
     pdf2swf::MovieFonts fonts;
     uint16_t nextId = 1;
     swf::ByteSink tags;
-    fonts.define(text, [&] { return nextId++; }, tags);
+    fonts.define(
+        text, [&] { return nextId++; }, tags);
     const std::vector<swf::StaticText> texts = pdf2swf::PageTextLayout::layout(text, 1, fonts);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].matrix.translateXTwips, 32000);
@@ -288,7 +298,8 @@ TEST(PageTextLayout, TurnedGlyphsGetATurnedText)
     pdf2swf::MovieFonts fonts;
     uint16_t nextId = 1;
     swf::ByteSink tags;
-    fonts.define(text, [&] { return nextId++; }, tags);
+    fonts.define(
+        text, [&] { return nextId++; }, tags);
     const std::vector<swf::StaticText> texts = pdf2swf::PageTextLayout::layout(text, 1, fonts);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].matrix.scaleX, 0);

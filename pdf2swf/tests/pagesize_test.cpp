@@ -25,7 +25,8 @@ TEST(PageSize, StageEqualsTheReferenceImageSizeOfEveryFixture)
                                                 "-singlefile", in, folder.file("reference")}));
             const RgbPicture reference = readPpm(folder.file("reference.ppm"));
             const std::string out = folder.file("page.swf");
-            const ToolResult r = ToolRunner::run({in, "-o", out, "-p", "1", "-s", "zoom=" + std::to_string(dpi), "-s", "rasteronly"});
+            const ToolResult r =
+                ToolRunner::run({in, "-o", out, "-p", "1", "-s", "zoom=" + std::to_string(dpi), "-s", "rasteronly"});
             ASSERT_EQ(r.exitCode, 0) << r.err;
             auto s = ToolRunner::summary(out);
             EXPECT_EQ(s["stageWidthPixels"], std::to_string(reference.width));
@@ -48,8 +49,9 @@ TEST(PageSize, TinyPagesAreReportedOnceWithTheZoomThatShowsThem)
 
     ToolResult r = ToolRunner::run({in, "-o", folder.file("strips.swf")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.err, "pdf2swf: warning: '" + in + "': page 2 is 300 x 9 pixels at zoom 72, too small for players to show "
-                     "(it shows from -s zoom=160)\n");
+    EXPECT_EQ(r.err, "pdf2swf: warning: '" + in
+                         + "': page 2 is 300 x 9 pixels at zoom 72, too small for players to show "
+                           "(it shows from -s zoom=160)\n");
 
     r = ToolRunner::run({in, "-o", folder.file("strips.swf"), "-p", "1-2", "-s", "zoom=160"});
     ASSERT_EQ(r.exitCode, 0) << r.err;

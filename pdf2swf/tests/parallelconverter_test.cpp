@@ -18,7 +18,11 @@ using pdf2swf::PageRenderer;
 // Renders page n as an n x 1 grey bitmap, slowly for even pages so threads finish out of order.
 class FakeRenderer final : public PageRenderer {
 public:
-    explicit FakeRenderer(std::atomic<int>& opened, int failingPage) : m_failingPage(failingPage) { ++opened; }
+    explicit FakeRenderer(std::atomic<int>& opened, int failingPage)
+        : m_failingPage(failingPage)
+    {
+        ++opened;
+    }
     int pageCount() const override { return 1000; }
     pdf2swf::PageSizePoints pageSize(int page) const override { return {double(page), 1}; }
     pdf2swf::RenderedPage render(int page, double) override
@@ -56,7 +60,8 @@ TEST(ParallelConverter, ResultsArriveInJobOrderWithBoundedLookAhead)
     std::atomic<size_t> doneCount{0}; // read by the workers while the consumer adds to done
     size_t maxAhead = 0;
     converter.run(
-        jobs, [&](int page) {
+        jobs,
+        [&](int page) {
             started.push_back(page);
             maxAhead = std::max(maxAhead, started.size() - doneCount.load());
         },
@@ -83,7 +88,9 @@ TEST(ParallelConverter, AFailingPageStopsTheRunAndReachesTheCaller)
     pdf2swf::ParallelConverter converter([&] { return std::make_unique<FakeRenderer>(opened, 30); },
                                          pdf2swf::PageEncoder(), 72, 2);
     std::atomic<int> consumed{0};
-    EXPECT_THROW(converter.run(jobsFor(60), [](int) {}, [&](size_t, ConvertedPage&&) { ++consumed; }), std::runtime_error);
+    EXPECT_THROW(converter.run(
+                     jobsFor(60), [](int) {}, [&](size_t, ConvertedPage&&) { ++consumed; }),
+                 std::runtime_error);
     EXPECT_LT(consumed.load(), 31);
 }
 

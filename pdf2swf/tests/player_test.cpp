@@ -10,8 +10,8 @@
 //
 // Needs Chromium (apt-get install chromium), Ruffle (npm install in pdf2swf/ruffle) and
 // playwright-core (npm install in pdf2swf/tests/player); skipped with the reason otherwise.
-#include "toolrunner.h"
 #include "missingtool.h"
+#include "toolrunner.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ struct PlayerCase {
     const char* pdf;
     int page;
     int dpi;
-    std::string switches; // blank-separated
-    bool checkTiles;      // the simple viewer's buttons lie over the page
+    std::string switches;         // blank-separated
+    bool checkTiles;              // the simple viewer's buttons lie over the page
     bool minchoReference = false; // pdftoppm draws a copy that names the installed mincho face
 };
 
@@ -81,18 +81,20 @@ std::string caseArgument(const PlayerCase& c, const std::string& folder)
         switches.replace(at, 8, ToolRunner::viewerPath());
     std::string reference;
     if (c.minchoReference)
-        reference = ",reference="
+        reference =
+            ",reference="
             + ToolRunner::fixtureRenamed("test-jlreq.pdf", "Ryumin-Light", "IPAMincho-Light", folder + "/mincho.pdf");
     return "name=" + std::string(c.name) + ",pdf=" + ToolRunner::fixture(c.pdf) + ",page=" + std::to_string(c.page)
-        + ",dpi=" + std::to_string(c.dpi) + (switches.empty() ? "" : ",args=" + switches) + reference;
+           + ",dpi=" + std::to_string(c.dpi) + (switches.empty() ? "" : ",args=" + switches) + reference;
 }
 
 // Runs one of the comparison scripts on the cases (one browser session for all: the player
 // takes seconds to start) and reads its "<name>=<value> field=value ..." lines.
-std::map<std::string, Measured> measure(const char* script, const std::vector<std::string>& cases, const std::string& folder,
-                                        std::string& output)
+std::map<std::string, Measured> measure(const char* script, const std::vector<std::string>& cases,
+                                        const std::string& folder, std::string& output)
 {
-    std::vector<std::string> args = {"node", std::string(PDF2SWF_PLAYER_DIR) + "/" + script, ToolRunner::toolPath(), folder};
+    std::vector<std::string> args = {"node", std::string(PDF2SWF_PLAYER_DIR) + "/" + script, ToolRunner::toolPath(),
+                                     folder};
     args.insert(args.end(), cases.begin(), cases.end());
     const ToolResult r = ToolRunner::runCaptured(args);
     output = r.out + r.err;
@@ -206,8 +208,9 @@ TEST(PlayerLinks, AContentsEntryShowsItsPage)
     if (!problem.empty())
         SKIP_FOR_MISSING_TOOL("no real player to check with: " << problem);
     TemporaryFolder folder;
-    const ToolResult r = ToolRunner::runCaptured({"node", std::string(PDF2SWF_PLAYER_DIR) + "/link-click.mjs", ToolRunner::toolPath(),
-                                                  ToolRunner::viewerPath(), ToolRunner::fixture("libtasn1.pdf"), "3-12", folder.path()});
+    const ToolResult r =
+        ToolRunner::runCaptured({"node", std::string(PDF2SWF_PLAYER_DIR) + "/link-click.mjs", ToolRunner::toolPath(),
+                                 ToolRunner::viewerPath(), ToolRunner::fixture("libtasn1.pdf"), "3-12", folder.path()});
     for (const char* kind : {"stopping", "viewer"}) {
         SCOPED_TRACE(kind);
         const size_t at = r.out.find(std::string(kind) + "=");

@@ -89,7 +89,8 @@ TEST(SubstituteFont, FontconfigFindsAFaceOfTheKindStyleAndLanguage)
     for (const auto& c : cases) {
         const auto chosen = pdf2swf::findSubstitute(c.request);
         ASSERT_TRUE(chosen) << c.request.name;
-        EXPECT_NE(chosen->family.find(c.family), std::string::npos) << c.request.name << ": " << chosen->family << " " << chosen->path;
+        EXPECT_NE(chosen->family.find(c.family), std::string::npos)
+            << c.request.name << ": " << chosen->family << " " << chosen->path;
         EXPECT_NE(chosen->style.find(c.style), std::string::npos) << c.request.name << ": " << chosen->style;
     }
 }
@@ -103,14 +104,16 @@ TEST(SubstituteFont, TheJapaneseSerifDocumentIsDrawnInMincho)
         SKIP_FOR_MISSING_TOOL("independent movie reader unavailable: " << problem);
     TemporaryFolder folder;
     const std::string fixture = ToolRunner::fixture("test-jlreq.pdf");
-    const std::string mincho = ToolRunner::fixtureRenamed("test-jlreq.pdf", "Ryumin-Light", "IPAMincho-Light", folder.file("mincho.pdf"));
+    const std::string mincho =
+        ToolRunner::fixtureRenamed("test-jlreq.pdf", "Ryumin-Light", "IPAMincho-Light", folder.file("mincho.pdf"));
     ASSERT_FALSE(mincho.empty());
     const std::string out = folder.file("page.swf");
     const ToolResult r = ToolRunner::run({fixture, "-o", out, "-p", "1", "-s", "zoom=100", "-s", "rasteronly"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const RgbPicture frame = pagePicture(out, 0);
     for (const auto& [pdf, name] : {std::pair{mincho, "mincho"}, {fixture, "engine"}})
-        ASSERT_TRUE(ToolRunner::runProgram({"pdftoppm", "-r", "100", "-f", "1", "-l", "1", "-singlefile", pdf, folder.file(name)}));
+        ASSERT_TRUE(ToolRunner::runProgram(
+            {"pdftoppm", "-r", "100", "-f", "1", "-l", "1", "-singlefile", pdf, folder.file(name)}));
     EXPECT_EQ(meanDifference(frame, readPpm(folder.file("mincho.ppm"))), 0.0);
     // The engine's own choice, a gothic face, differs visibly.
     EXPECT_GT(meanDifference(frame, readPpm(folder.file("engine.ppm"))), 0.5);

@@ -8,7 +8,8 @@
 void TestPdf::addPage(double widthPoints, double heightPoints, const std::string& content, Image image, int rotate,
                       std::string resources, std::string pageEntries)
 {
-    m_pages.push_back({widthPoints, heightPoints, content, std::move(image), rotate, std::move(resources), std::move(pageEntries)});
+    m_pages.push_back(
+        {widthPoints, heightPoints, content, std::move(image), rotate, std::move(resources), std::move(pageEntries)});
 }
 
 int TestPdf::addObject(std::string body)
@@ -28,12 +29,15 @@ std::string TestPdf::textResources()
     std::string widths;
     for (int code = 'H'; code <= 'o'; ++code)
         widths += " 1000";
-    const int type3 = addObject("<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] /FontMatrix [0.001 0 0 0.001 0 0]"
-                                " /CharProcs << /sq " + std::to_string(square) + " 0 R >> /Encoding << /Type /Encoding"
-                                " /Differences [72 /sq 101 /sq 108 /sq 111 /sq] >> /FirstChar 72 /LastChar 111 /Widths ["
-                                + widths + " ] /Resources << >> >>");
+    const int type3 =
+        addObject("<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] /FontMatrix [0.001 0 0 0.001 0 0]"
+                  " /CharProcs << /sq "
+                  + std::to_string(square)
+                  + " 0 R >> /Encoding << /Type /Encoding"
+                    " /Differences [72 /sq 101 /sq 108 /sq 111 /sq] >> /FirstChar 72 /LastChar 111 /Widths ["
+                  + widths + " ] /Resources << >> >>");
     return "/Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> /T3 " + std::to_string(type3)
-        + " 0 R >> /ExtGState << /Multiply << /BM /Multiply >> /Half << /ca 0.5 >> >>";
+           + " 0 R >> /ExtGState << /Multiply << /BM /Multiply >> /Half << /ca 0.5 >> >>";
 }
 
 std::string TestPdf::bytes() const
@@ -63,8 +67,8 @@ std::string TestPdf::bytes() const
         const int imageId = firstPage + 2 + 3 * i;
         std::ostringstream page;
         page << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " << p.width << ' ' << p.height << "] /Rotate " << p.rotate
-             << " /Contents " << contentId << " 0 R /Resources << /XObject << /Im0 " << imageId << " 0 R >> " << p.resources
-             << " >> " << p.entries << " >>";
+             << " /Contents " << contentId << " 0 R /Resources << /XObject << /Im0 " << imageId << " 0 R >> "
+             << p.resources << " >> " << p.entries << " >>";
         object(page.str());
         object(stream("", p.content));
         const Image& img = p.image.width > 0 ? p.image : Image{1, 1, {255, 255, 255}};
@@ -83,7 +87,7 @@ std::string TestPdf::bytes() const
     }
     const std::string info = m_info.empty() ? "" : " /Info " + std::to_string(offsets.size()) + " 0 R";
     out += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R" + info + " >>\nstartxref\n"
-        + std::to_string(xref) + "\n%%EOF\n";
+           + std::to_string(xref) + "\n%%EOF\n";
     return out;
 }
 
@@ -110,8 +114,11 @@ TestPdf::Image TestPdf::noise(int width, int height)
                 state ^= state >> 17;
                 state ^= state << 5;
                 // Smooth colour ramps with grain, as in a photograph.
-                const int ramp = (c == 0 ? x * 255 / width : c == 1 ? y * 255 / height : (x + y) * 127 / (width + height));
-                image.rgb[(static_cast<size_t>(y) * width + x) * 3 + c] = static_cast<uint8_t>(std::clamp(ramp + int(state % 17) - 8, 0, 255));
+                const int ramp = (c == 0   ? x * 255 / width
+                                  : c == 1 ? y * 255 / height
+                                           : (x + y) * 127 / (width + height));
+                image.rgb[(static_cast<size_t>(y) * width + x) * 3 + c] =
+                    static_cast<uint8_t>(std::clamp(ramp + int(state % 17) - 8, 0, 255));
             }
     return image;
 }

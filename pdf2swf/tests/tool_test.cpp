@@ -1,8 +1,8 @@
 // The converter as the application runs it: argument vectors, progress on standard output,
 // exit status, the movie read back by an independent reader, and what is left on disk when
 // a run fails or is killed.
-#include "moviepictures.h"
 #include "missingtool.h"
+#include "moviepictures.h"
 #include "testpdf.h"
 #include "toolrunner.h"
 
@@ -69,8 +69,8 @@ TEST_P(OutputTypes, MovieHoldsTheSelectedPagesWithTheirControls)
 {
     const OutputType& type = GetParam();
     const std::string out = m_folder.file("out.swf");
-    std::vector<std::string> args = {ToolRunner::fixture(mimeSpec), "-o", out, "-s", "poly2bitmap", "-s",
-                                     "languagedir=" + m_folder.path() + "/RC2"};
+    std::vector<std::string> args = {
+        ToolRunner::fixture(mimeSpec), "-o", out, "-s", "poly2bitmap", "-s", "languagedir=" + m_folder.path() + "/RC2"};
     for (std::string s : type.switches)
         args.push_back(s == "<viewer>" ? ToolRunner::viewerPath() : s);
 
@@ -109,7 +109,8 @@ TEST_P(OutputTypes, MovieHoldsTheSelectedPagesWithTheirControls)
     for (int f = 0; f < 4; ++f) {
         int placedTexts = 0;
         for (int p = 0; s.count("frames." + std::to_string(f) + ".placed." + std::to_string(p) + ".characterId"); ++p)
-            placedTexts += textIds.count(s["frames." + std::to_string(f) + ".placed." + std::to_string(p) + ".characterId"]);
+            placedTexts +=
+                textIds.count(s["frames." + std::to_string(f) + ".placed." + std::to_string(p) + ".characterId"]);
         EXPECT_GE(placedTexts, 1) << "frame " << f;
     }
 
@@ -130,10 +131,10 @@ TEST_P(OutputTypes, MovieHoldsTheSelectedPagesWithTheirControls)
         // First, previous, next, last, each turning the pages' timeline; a counter field and a
         // two-frame clip that keeps it up to date.
         ASSERT_EQ(s["buttons.length"], "4");
-        const char* expected[] = {"setTarget(\"_root\") gotoFrame(0) setTarget(\"\")",
-                                  "setTarget(\"_root\") previousFrame setTarget(\"\")",
-                                  "setTarget(\"_root\") nextFrame setTarget(\"\")",
-                                  "push(\"_root\") push(5) getProperty setTarget(\"_root\") gotoFrame2(play=0) setTarget(\"\")"};
+        const char* expected[] = {
+            "setTarget(\"_root\") gotoFrame(0) setTarget(\"\")", "setTarget(\"_root\") previousFrame setTarget(\"\")",
+            "setTarget(\"_root\") nextFrame setTarget(\"\")",
+            "push(\"_root\") push(5) getProperty setTarget(\"_root\") gotoFrame2(play=0) setTarget(\"\")"};
         for (int b = 0; b < 4; ++b) {
             std::string code;
             for (int i = 0; s.count("buttons." + std::to_string(b) + ".actions.0.code." + std::to_string(i)); ++i)
@@ -152,10 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
     ApplicationCommandLines, OutputTypes,
     ::testing::Values(
         OutputType{"AutoPlay", {"-p", "1-3,5-5", "-s", "zoom=72", "-s", "framerate=2"}, 72, 2, false, 0, false},
-        OutputType{"SimpleViewer", {"-s", "simpleviewer", "-t", "-p", "1-3,5-5", "-s", "zoom=150"}, 150, 12, true, 2, false},
+        OutputType{
+            "SimpleViewer", {"-s", "simpleviewer", "-t", "-p", "1-3,5-5", "-s", "zoom=150"}, 150, 12, true, 2, false},
         OutputType{"Viewer", {"-B", "<viewer>", "-p", "1-3,5-5", "-s", "zoom=72"}, 72, 12, true, 0, true},
         // The same switches in another order mean the same.
-        OutputType{"Reordered", {"-s", "framerate=2.5", "-p", "1-3,5", "-s", "zoom=36", "-t"}, 36, 2.5, true, 0, false}),
+        OutputType{
+            "Reordered", {"-s", "framerate=2.5", "-p", "1-3,5", "-s", "zoom=36", "-t"}, 36, 2.5, true, 0, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ReaderTest, FramesFollowTheOrderOfTheRanges)
@@ -175,7 +178,7 @@ TEST_F(ReaderTest, FramesFollowTheOrderOfTheRanges)
     EXPECT_EQ(s["bitmaps.0.width"], "300");
     EXPECT_EQ(s["bitmaps.1.width"], "100");
     EXPECT_EQ(s["bitmaps.2.width"], "200");
-    EXPECT_EQ(s["stage.xMax"], "6000"); // the widest page
+    EXPECT_EQ(s["stage.xMax"], "6000");          // the widest page
     EXPECT_EQ(s["frames.1.placed.0.x"], "2000"); // narrower pages are centred
     EXPECT_EQ(s["problems.length"], "0") << s["problems.0"];
 }
@@ -197,12 +200,14 @@ TEST_F(ReaderTest, LockedDocumentsOpenWithTheirUserOrOwnerPassword)
     const std::string locked = m_folder.file("locked.pdf");
     ASSERT_TRUE(ToolRunner::runProgram({"qpdf", "--encrypt", "user", "owner", "256", "--", fixture, locked}));
     const std::string ownerOnly = m_folder.file("owner-only.pdf");
-    ASSERT_TRUE(ToolRunner::runProgram({"qpdf", "--encrypt", "", "owner", "256", "--print=none", "--", fixture, ownerOnly}));
+    ASSERT_TRUE(
+        ToolRunner::runProgram({"qpdf", "--encrypt", "", "owner", "256", "--print=none", "--", fixture, ownerOnly}));
     struct Case {
         std::string pdf;
         std::vector<std::string> password;
     };
-    const Case cases[] = {{locked, {"-P", "user"}}, {locked, {"-P", "owner"}}, {ownerOnly, {}}, {ownerOnly, {"-P", "owner"}}};
+    const Case cases[] = {
+        {locked, {"-P", "user"}}, {locked, {"-P", "owner"}}, {ownerOnly, {}}, {ownerOnly, {"-P", "owner"}}};
     for (const Case& c : cases) {
         std::vector<std::string> args = {c.pdf, "-o", m_folder.file("out.swf"), "-p", "2-3"};
         args.insert(args.end(), c.password.begin(), c.password.end());
@@ -232,7 +237,8 @@ TEST_F(ReaderTest, LargePagesSplitTheirOutlineAndLimitTheBitmap)
 {
     // 600 dpi on an A4 landscape page: edges longer than one shape record can hold.
     const std::string out = m_folder.file("big.swf");
-    ToolResult r = ToolRunner::run({ToolRunner::fixture("refcard-a4.pdf"), "-o", out, "-p", "1", "-s", "zoom=600", "-s", "rasteronly"});
+    ToolResult r = ToolRunner::run(
+        {ToolRunner::fixture("refcard-a4.pdf"), "-o", out, "-p", "1", "-s", "zoom=600", "-s", "rasteronly"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     Summary s = ToolRunner::summary(out);
     EXPECT_EQ(s["problems.length"], "0") << s["problems.0"];
@@ -283,8 +289,8 @@ TEST_P(ReferencePictures, FrameOneShowsThePage)
     const std::string out = m_folder.file("page.swf");
     const ToolResult r = ToolRunner::run({in, "-o", out, "-p", "1-1", "-s", "zoom=100", "-s", "rasteronly"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    ASSERT_TRUE(ToolRunner::runProgram({"pdftoppm", "-r", "100", "-f", "1", "-l", "1", "-cropbox", "-singlefile", in,
-                                        m_folder.file("reference")}));
+    ASSERT_TRUE(ToolRunner::runProgram(
+        {"pdftoppm", "-r", "100", "-f", "1", "-l", "1", "-cropbox", "-singlefile", in, m_folder.file("reference")}));
     const RgbPicture reference = readPpm(m_folder.file("reference.ppm"));
     const RgbPicture frame = pagePicture(out, 0);
     EXPECT_LE(meanDifference(frame, reference), c.tolerance) << frame.kind << " " << frame.width << "x" << frame.height;
@@ -340,8 +346,8 @@ TEST_P(BadInputs, FailWithOneLineAndLeaveNoFile)
 
     auto expand = [&](const std::string& arg) {
         std::string a = arg;
-        for (const auto& [key, value] : {std::pair{std::string("<in>"), in}, {std::string("<out>"), out},
-                                         {std::string("<dir>"), m_folder.path()}})
+        for (const auto& [key, value] :
+             {std::pair{std::string("<in>"), in}, {std::string("<out>"), out}, {std::string("<dir>"), m_folder.path()}})
             for (size_t at; (at = a.find(key)) != std::string::npos;)
                 a.replace(at, key.size(), value);
         return a;
@@ -384,15 +390,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"PasswordMissing", {"<in>", "-o", "<out>"}, "encrypted", "password required", "<in>"},
         BadInput{"PasswordWrong", {"<in>", "-o", "<out>", "-P", "usr"}, "encrypted", "wrong password", "<in>"},
         BadInput{"UnknownSwitch", {"<in>", "-o", "<out>", "-x"}, "good", "unknown switch", "-x"},
-        BadInput{"UnknownSetting", {"<in>", "-o", "<out>", "-s", "bitmapfonts"}, "good", "unknown setting", "bitmapfonts"},
+        BadInput{
+            "UnknownSetting", {"<in>", "-o", "<out>", "-s", "bitmapfonts"}, "good", "unknown setting", "bitmapfonts"},
         BadInput{"ZoomTooSmall", {"<in>", "-o", "<out>", "-s", "zoom=0"}, "good", "out of range", "zoom"},
         BadInput{"ZoomTooLarge", {"<in>", "-o", "<out>", "-s", "zoom=601"}, "good", "out of range", "zoom"},
         BadInput{"ZoomNotANumber", {"<in>", "-o", "<out>", "-s", "zoom=7x"}, "good", "out of range", "zoom"},
         BadInput{"FrameRateZero", {"<in>", "-o", "<out>", "-s", "framerate=0"}, "good", "out of range", "frame rate"},
-        BadInput{"FrameRateTooHigh", {"<in>", "-o", "<out>", "-s", "framerate=300"}, "good", "out of range", "frame rate"},
+        BadInput{
+            "FrameRateTooHigh", {"<in>", "-o", "<out>", "-s", "framerate=300"}, "good", "out of range", "frame rate"},
         BadInput{"ReversedRange", {"<in>", "-o", "<out>", "-p", "5-3"}, "good", "bad page range", "5-3"},
         BadInput{"NoPageLeft", {"<in>", "-o", "<out>", "-p", "18-20"}, "good", "no page", "<in>"},
-        BadInput{"MissingOutputFolder", {"<in>", "-o", "<dir>/missing/out.swf"}, "good", "No such file", "<dir>/missing"},
+        BadInput{
+            "MissingOutputFolder", {"<in>", "-o", "<dir>/missing/out.swf"}, "good", "No such file", "<dir>/missing"},
         BadInput{"UnwritableOutputFolder", {"<in>", "-o", "/proc/out.swf"}, "good", "output folder", "/proc"},
         BadInput{"OutputIsAFolder", {"<in>", "-o", "<dir>"}, "good", "folder", "<dir>"},
         BadInput{"MissingViewer", {"<in>", "-o", "<out>", "-B", "<dir>/none.swf"}, "good", "viewer", "<dir>/none.swf"},

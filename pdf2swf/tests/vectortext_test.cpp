@@ -1,7 +1,7 @@
 // Text kept as glyphs of embedded fonts, and the text that must stay in the page picture:
 // what the tool does with each kind of text, read back by the independent reader.
-#include "testpdf.h"
 #include "missingtool.h"
+#include "testpdf.h"
 #include "toolrunner.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +56,8 @@ struct TextCase {
     std::string before;
     std::string textState; // inside BT ... ET, before the text is shown
     std::string after;
-    int glyphsKept;    // glyphs shown as static text
-    bool picture;      // whether the page keeps a picture
+    int glyphsKept; // glyphs shown as static text
+    bool picture;   // whether the page keeps a picture
 };
 
 void PrintTo(const TextCase& c, std::ostream* os)
@@ -72,7 +72,8 @@ TEST_P(TextCases, GlyphsStayTextOnlyWhereTheyLookTheSame)
     const TextCase& c = GetParam();
     TestPdf pdf;
     const std::string resources = pdf.textResources();
-    pdf.addPage(200, 100, c.before + " BT /F1 24 Tf " + c.textState + " 20 40 Td (Hello) Tj ET " + c.after, {}, 0, resources);
+    pdf.addPage(200, 100, c.before + " BT /F1 24 Tf " + c.textState + " 20 40 Td (Hello) Tj ET " + c.after, {}, 0,
+                resources);
     Summary s = convert(pdf);
     EXPECT_EQ(glyphsInTexts(s), c.glyphsKept);
     EXPECT_EQ(count(s, "bitmaps") > 0, c.picture);
@@ -88,21 +89,17 @@ TEST_P(TextCases, GlyphsStayTextOnlyWhereTheyLookTheSame)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TextCases,
     ::testing::Values(
-        TextCase{"Filled", "", "", "", 5, false},
-        TextCase{"HalfTransparent", "/Half gs", "", "", 5, false},
+        TextCase{"Filled", "", "", "", 5, false}, TextCase{"HalfTransparent", "/Half gs", "", "", 5, false},
         TextCase{"OnAColouredBox", "1 0 0 rg 10 30 180 40 re f 0 g", "", "", 5, true},
         // Opaque paint of the glyphs' own colour over them looks the same in either order.
         TextCase{"CrossedByARuleOfItsColour", "", "", "0 g 10 45 180 2 re f", 5, true},
-        TextCase{"Stroked", "", "1 Tr", "", 0, true},
-        TextCase{"FilledAndStroked", "", "2 Tr", "", 0, true},
+        TextCase{"Stroked", "", "1 Tr", "", 0, true}, TextCase{"FilledAndStroked", "", "2 Tr", "", 0, true},
         TextCase{"ClippingWhatFollows", "", "4 Tr", "0 0 1 rg 0 0 200 100 re f", 0, true},
-        TextCase{"Invisible", "", "3 Tr", "", 0, false},
-        TextCase{"BlendModeMultiply", "/Multiply gs", "", "", 0, true},
+        TextCase{"Invisible", "", "3 Tr", "", 0, false}, TextCase{"BlendModeMultiply", "/Multiply gs", "", "", 0, true},
         TextCase{"CoveredByLaterDrawing", "", "", "0 0 1 rg 10 30 180 40 re f", 0, true},
         TextCase{"CutByAClip", "q 0 50 200 50 re W n", "", "Q", 0, true},
         // The first glyph crosses the page edge; the others are whole.
-        TextCase{"PartlyOffThePage", "", "-28 0 Td", "", 4, true},
-        TextCase{"Type3Font", "", "/T3 24 Tf", "", 0, true}),
+        TextCase{"PartlyOffThePage", "", "-28 0 Td", "", 4, true}, TextCase{"Type3Font", "", "/T3 24 Tf", "", 0, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(VectorText, EachGlyphIsDefinedOncePerMovie)
@@ -155,7 +152,8 @@ TEST_F(VectorText, EveryFixtureReadsBackWithTextOnEveryPageThatHasSome)
                              Fixture{"TeXoutline.pdf", 1}}) {
         SCOPED_TRACE(f.name);
         const std::string out = m_folder.file("fixture.swf");
-        const ToolResult r = ToolRunner::run({ToolRunner::fixture(f.name), "-o", out, "-s", "poly2bitmap", "-s", "zoom=100"});
+        const ToolResult r =
+            ToolRunner::run({ToolRunner::fixture(f.name), "-o", out, "-s", "poly2bitmap", "-s", "zoom=100"});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         Summary s = ToolRunner::summary(out);
         ASSERT_EQ(s["error"], "");

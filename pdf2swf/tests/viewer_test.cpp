@@ -1,13 +1,13 @@
 // The generated viewer movie, taken apart for merging, and merged under pages.
+#include "bytesink.h"
+#include "controltags.h"
 #include "converterror.h"
 #include "moviecomposer.h"
 #include "moviereader.h"
+#include "moviewriter.h"
 #include "navigationart.h"
-#include "controltags.h"
 #include "outputsink.h"
 #include "tagwriter.h"
-#include "bytesink.h"
-#include "moviewriter.h"
 #include "viewermovie.h"
 #include "viewertemplate.h"
 
@@ -47,7 +47,8 @@ TEST(ViewerTemplate, SplitsTheViewerIntoDefinitionsAndAClipTimeline)
         EXPECT_NE(code, swf::TagCode::SetBackgroundColor);
     }
     for (swf::TagCode code : codesOf(viewer.timelineTags()))
-        EXPECT_TRUE(code == swf::TagCode::PlaceObject2 || code == swf::TagCode::DoAction || code == swf::TagCode::ShowFrame)
+        EXPECT_TRUE(code == swf::TagCode::PlaceObject2 || code == swf::TagCode::DoAction
+                    || code == swf::TagCode::ShowFrame)
             << static_cast<int>(code);
 }
 

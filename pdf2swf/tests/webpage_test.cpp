@@ -22,7 +22,10 @@ TEST(WebPageText, TitleComesFromTheMetadataOrElseTheFileName)
     } cases[] = {
         {"Annual report", "Annual report"},
         {"  Annual\r\n\treport  ", "Annual report"},
-        {"Gr\xc3\xbc\xc3\x9f" "e", "Gr\xc3\xbc\xc3\x9f" "e"},
+        {"Gr\xc3\xbc\xc3\x9f"
+         "e",
+         "Gr\xc3\xbc\xc3\x9f"
+         "e"},
         {"", "Report 2024.pdf"},
         {" \n ", "Report 2024.pdf"},
     };
@@ -32,7 +35,8 @@ TEST(WebPageText, TitleComesFromTheMetadataOrElseTheFileName)
 
 TEST(WebPageText, PageNamesItsMovieAndTitleSafely)
 {
-    const std::string page = webPageHtml({"Q&A <script>alert(1)</script> \"@WIDTH@\" 'x'", "a b#\xc3\xa9.swf", 612, 845});
+    const std::string page =
+        webPageHtml({"Q&A <script>alert(1)</script> \"@WIDTH@\" 'x'", "a b#\xc3\xa9.swf", 612, 845});
     EXPECT_NE(page.find("<title>Q&amp;A &lt;script&gt;alert(1)&lt;/script&gt; &quot;@WIDTH@&quot; &#39;x&#39;</title>"),
               std::string::npos)
         << page;

@@ -121,7 +121,8 @@ std::vector<uint8_t> ViewerMovie::build()
     }
 
     swf::writePlaceObject2(tags, {1, barShapeId, swf::Matrix{}, {}, false});
-    swf::writePlaceObject2(tags, {2, counterId, swf::Matrix::translation(counterLeft * twipsPerPixel, 7 * twipsPerPixel), {}, false});
+    swf::writePlaceObject2(
+        tags, {2, counterId, swf::Matrix::translation(counterLeft * twipsPerPixel, 7 * twipsPerPixel), {}, false});
     for (size_t i = 0; i < buttonIds.size(); ++i) {
         const auto at = swf::Matrix::translation(controls[i].leftPixels * twipsPerPixel, buttonTop * twipsPerPixel);
         swf::writePlaceObject2(tags, {static_cast<uint16_t>(3 + i), buttonIds[i], at, {}, false});

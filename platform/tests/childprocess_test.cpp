@@ -127,8 +127,9 @@ TEST(ChildProcess, CollectsTheEndOfStandardErrorWithoutBlockingTheChild)
     platform::ChildProcess child;
     ASSERT_TRUE(child.createOutputPipe());
     ASSERT_TRUE(child.createErrorPipe());
-    ASSERT_TRUE(child.start("/bin/sh", {"-c", "i=0; while [ $i -lt 4000 ]; do echo \"warning $i ...........\" >&2;"
-                                              " i=$((i+1)); done; echo page 1; echo 'the last line' >&2; exit 3"},
+    ASSERT_TRUE(child.start("/bin/sh",
+                            {"-c", "i=0; while [ $i -lt 4000 ]; do echo \"warning $i ...........\" >&2;"
+                                   " i=$((i+1)); done; echo page 1; echo 'the last line' >&2; exit 3"},
                             {}));
     EXPECT_EQ(readAll(child), "page 1\n");
     ASSERT_TRUE(child.wait());

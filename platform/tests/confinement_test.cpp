@@ -105,14 +105,16 @@ TEST(Confinement, RefusesNetworkProgramsAndWritesOutsideTheFolder)
         {"UDP socket over IPv6", Needs::SystemCalls, [] { return result(socket(AF_INET6, SOCK_DGRAM, 0) >= 0); }},
         {"local socket", Needs::SystemCalls, [] { return result(socket(AF_UNIX, SOCK_STREAM, 0) >= 0); }},
         {"start a program", Needs::SystemCalls, [] { return startProgram("/bin/true"); }},
-        {"replace itself by a program", Needs::SystemCalls, [] {
+        {"replace itself by a program", Needs::SystemCalls,
+         [] {
              char* argv[] = {const_cast<char*>("/bin/true"), nullptr};
              return result(execve(argv[0], argv, environ) == 0);
          }},
         {"create a file in another folder", Needs::FileSystem, [outside] { return createFile(outside / "new.txt"); }},
         {"create a file above the folder", Needs::FileSystem,
          [root = scratch.root()] { return createFile(root / "new.txt"); }},
-        {"write to a file elsewhere", Needs::FileSystem, [outside] {
+        {"write to a file elsewhere", Needs::FileSystem,
+         [outside] {
              const int fd = open((outside / "existing.txt").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
              return result(fd >= 0);
          }},
@@ -120,9 +122,8 @@ TEST(Confinement, RefusesNetworkProgramsAndWritesOutsideTheFolder)
          [outside] { return result(unlink((outside / "existing.txt").c_str()) == 0); }},
         {"make a folder in another folder", Needs::FileSystem,
          [outside] { return result(mkdir((outside / "sub").c_str(), 0755) == 0); }},
-        {"make a link in the folder", Needs::FileSystem, [folder = scratch.output()] {
-             return result(symlink("/etc/passwd", (folder / "link").c_str()) == 0);
-         }},
+        {"make a link in the folder", Needs::FileSystem,
+         [folder = scratch.output()] { return result(symlink("/etc/passwd", (folder / "link").c_str()) == 0); }},
     };
     for (const Case& c : cases) {
         const int outcome = attemptConfined(scratch.output(), c.needs, c.attempt);
@@ -148,18 +149,22 @@ TEST(Confinement, LeavesWhatTheConverterNeeds)
         std::function<int()> attempt;
     };
     const Case cases[] = {
-        {"read a file elsewhere", [outside = scratch.outside()] {
+        {"read a file elsewhere",
+         [outside = scratch.outside()] {
              const int fd = open((outside / "existing.txt").c_str(), O_RDONLY | O_CLOEXEC);
              return result(fd >= 0);
          }},
-        {"unnamed file linked into place", [folder] {
+        {"unnamed file linked into place",
+         [folder] {
              const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
              if (fd < 0 || write(fd, "movie", 5) != 5)
                  return errno;
              const std::string self = "/proc/self/fd/" + std::to_string(fd);
-             return result(linkat(AT_FDCWD, self.c_str(), AT_FDCWD, (folder / "new.swf").c_str(), AT_SYMLINK_FOLLOW) == 0);
+             return result(linkat(AT_FDCWD, self.c_str(), AT_FDCWD, (folder / "new.swf").c_str(), AT_SYMLINK_FOLLOW)
+                           == 0);
          }},
-        {"hidden name renamed over an older file", [folder] {
+        {"hidden name renamed over an older file",
+         [folder] {
              const int created = createFile(folder / ".movie.swf.tmp");
              if (created != 0)
                  return created;
@@ -167,17 +172,20 @@ TEST(Confinement, LeavesWhatTheConverterNeeds)
                  return errno;
              return result(rename((folder / ".movie.swf.tmp").c_str(), (folder / "movie.swf").c_str()) == 0);
          }},
-        {"make a folder in the folder, and a file in it", [folder] {
+        {"make a folder in the folder, and a file in it",
+         [folder] {
              if (mkdir((folder / "player").c_str(), 0755) != 0)
                  return errno;
              return createFile(folder / "player" / "player.js");
          }},
-        {"remove its temporary file", [folder] {
+        {"remove its temporary file",
+         [folder] {
              const int created = createFile(folder / ".gone.tmp");
              return created != 0 ? created : result(unlink((folder / ".gone.tmp").c_str()) == 0);
          }},
         {"write to standard error", [] { return result(write(STDERR_FILENO, "", 0) == 0); }},
-        {"start a worker thread", [] {
+        {"start a worker thread",
+         [] {
              bool ran = false;
              std::thread([&ran] { ran = true; }).join();
              return ran ? 0 : EAGAIN;
@@ -194,7 +202,8 @@ TEST(Confinement, MissingFolderLeavesNowhereToWrite)
     Scratch scratch;
     const fs::path missing = scratch.root() / "missing";
     const fs::path output = scratch.output();
-    const int outcome = attemptConfined(missing, Needs::FileSystem, [output] { return createFile(output / "new.swf"); });
+    const int outcome =
+        attemptConfined(missing, Needs::FileSystem, [output] { return createFile(output / "new.swf"); });
     if (outcome != 255) {
         EXPECT_NE(outcome, 0);
     }

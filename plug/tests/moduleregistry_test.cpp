@@ -73,7 +73,7 @@ bool registryObjectExists()
     const std::string name = Plug::RegistryName(platform::processId(), Plug::Suffix);
     platform::ObjectFacts facts;
     return platform::describeNamedObject(platform::ObjectPlace::PrivateFolder, name, facts)
-        || platform::describeNamedObject(platform::ObjectPlace::SharedMemory, name, facts);
+           || platform::describeNamedObject(platform::ObjectPlace::SharedMemory, name, facts);
 }
 
 TEST(ModuleRegistry, NameIsProcessIdAndSuffix)

@@ -146,8 +146,8 @@ TEST(RegistryObject, LinkUnderTheNameIsNotFollowed)
     // A sealed object of this process elsewhere, reached only through the link.
     const std::string target = folder.path() + "/elsewhere";
     const std::string name = registryName();
-    ASSERT_TRUE(plant(ObjectPlace::PrivateFolder, {"sealed", Contents::SealedForgedAddress,
-                                                   sizeof(Plug::SealedAnchor), 0600, false}));
+    ASSERT_TRUE(plant(ObjectPlace::PrivateFolder,
+                      {"sealed", Contents::SealedForgedAddress, sizeof(Plug::SealedAnchor), 0600, false}));
     ASSERT_EQ(rename((folder.path() + "/" + name).c_str(), target.c_str()), 0);
     ASSERT_EQ(symlink(target.c_str(), (folder.path() + "/" + name).c_str()), 0);
     EXPECT_EQ(Plug::OpenModuleTable(Plug::Suffix), nullptr);
@@ -159,7 +159,7 @@ TEST(RegistryObject, LeftoversOfThisUserAreRemovedOthersReported)
 {
     struct Case {
         const char* what;
-        bool privateFolder;    // the user has a private runtime folder
+        bool privateFolder; // the user has a private runtime folder
         ObjectPlace plantedIn;
         bool otherUser;
         bool reported;
@@ -180,8 +180,8 @@ TEST(RegistryObject, LeftoversOfThisUserAreRemovedOthersReported)
         NoRuntimeFolder sharedMemoryOnly;
         if (c.privateFolder)
             setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
-        ASSERT_TRUE(plant(c.plantedIn, {"forged", Contents::ForgedAddress, sizeof(Plug::SealedAnchor), 0666,
-                                        c.otherUser}))
+        ASSERT_TRUE(
+            plant(c.plantedIn, {"forged", Contents::ForgedAddress, sizeof(Plug::SealedAnchor), 0666, c.otherUser}))
             << c.what;
 
         const std::vector<Plug::HeldRegistryName> held = Plug::ClearLeftoverRegistry(Plug::Suffix);

@@ -1,8 +1,8 @@
 // Drawing pages into a caller's pixel surface: placement, clipping, and the calls that must
 // leave the surface alone.
 
-#include "rasterpdf/rasterpdf.h"
 #include "fixturefiles.h"
+#include "rasterpdf/rasterpdf.h"
 #include "testfiles.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,12 @@ constexpr uint32_t white = 0xFFFFFFFFu;
 
 // A caller's surface, pre-filled with a colour the engine never draws.
 struct Surface {
-    Surface(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, sentinel) {}
+    Surface(int w, int h)
+        : width(w)
+        , height(h)
+        , pixels(static_cast<size_t>(w) * h, sentinel)
+    {
+    }
     RasterDC dc() { return RasterDC{pixels.data(), width, height, width * 4}; }
     uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
@@ -30,7 +35,10 @@ bool isDark(uint32_t pixel)
 
 class OpenedPdf {
 public:
-    explicit OpenedPdf(const std::filesystem::path &path) : m_handle(OpenPDF(path.c_str(), 0)) {}
+    explicit OpenedPdf(const std::filesystem::path& path)
+        : m_handle(OpenPDF(path.c_str(), 0))
+    {
+    }
     ~OpenedPdf() { ClosePDF(m_handle); }
     int32_t handle() const { return m_handle; }
 
@@ -44,7 +52,7 @@ private:
 TEST(RasterPdfRender, FitsPageIntoAreaCentredOnWhite)
 {
     const struct {
-        const char *name;
+        const char* name;
         int pageWidth, pageHeight, rotate;
         int areaWidth, areaHeight;
         int pageLeft, pageTop, pageRight, pageBottom; // expected, in pixels
@@ -56,7 +64,7 @@ TEST(RasterPdfRender, FitsPageIntoAreaCentredOnWhite)
         {"square page at the preview size", 300, 300, 0, 168, 194, 0, 13, 168, 181},
     };
     testfiles::TempDir dir;
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto path = dir.file("black.pdf");
         testfiles::writeFile(path, testfiles::blackPagePdf(c.pageWidth, c.pageHeight, c.rotate));
@@ -73,7 +81,8 @@ TEST(RasterPdfRender, FitsPageIntoAreaCentredOnWhite)
             for (int x = 0; x < surface.width; ++x) {
                 const uint32_t pixel = surface.at(x, y);
                 const bool inArea = x < c.areaWidth && y < c.areaHeight;
-                const bool inPage = x >= c.pageLeft + 1 && x < c.pageRight - 1 && y >= c.pageTop + 1 && y < c.pageBottom - 1;
+                const bool inPage =
+                    x >= c.pageLeft + 1 && x < c.pageRight - 1 && y >= c.pageTop + 1 && y < c.pageBottom - 1;
                 const bool outsidePage = x < c.pageLeft - 1 || x > c.pageRight || y < c.pageTop - 1 || y > c.pageBottom;
                 bool ok = true;
                 if (!inArea)
@@ -162,8 +171,8 @@ TEST(RasterPdfRender, DrawsNothingForCallsWithoutAPage)
     const RasterDC noBits{nullptr, 50, 50, 200};
     const RasterDC shortStride{surface.pixels.data(), 50, 50, 100};
     const struct {
-        const char *name;
-        const RasterDC *dc;
+        const char* name;
+        const RasterDC* dc;
         int32_t handle, page, width, height;
     } cases[] = {
         {"handle 0", &dc, 0, 1, 50, 50},
@@ -179,7 +188,7 @@ TEST(RasterPdfRender, DrawsNothingForCallsWithoutAPage)
         {"empty area", &dc, pdf.handle(), 1, 0, 50},
         {"negative area", &dc, pdf.handle(), 1, 50, -3},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RenderDC(c.dc, c.handle, c.page, 40, 0, 0, c.width, c.height);
         EXPECT_EQ(std::count(surface.pixels.begin(), surface.pixels.end(), sentinel), 50 * 50);

@@ -1,8 +1,8 @@
 // Opening, counting and closing through the C interface, on the real fixtures and on broken
 // copies of them made here.
 
-#include "rasterpdf/rasterpdf.h"
 #include "fixturefiles.h"
+#include "rasterpdf/rasterpdf.h"
 #include "testfiles.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@ std::filesystem::path firstFixture()
 }
 
 // qpdf exits with 3 when it only warns.
-bool qpdfEncrypt(const std::filesystem::path &in, const std::filesystem::path &out, const std::string &user,
-                 const std::string &owner)
+bool qpdfEncrypt(const std::filesystem::path& in, const std::filesystem::path& out, const std::string& user,
+                 const std::string& owner)
 {
     const int status = testfiles::run({"qpdf", "--encrypt", user, owner, "256", "--", in.string(), out.string()});
     return status == 0 || status == 3;
@@ -32,7 +32,7 @@ TEST(RasterPdfOpen, FixturePageCountsMatchPdfinfo)
 {
     const auto pdfs = fixturefiles::allPdfs();
     ASSERT_FALSE(pdfs.empty());
-    for (const auto &pdf : pdfs) {
+    for (const auto& pdf : pdfs) {
         SCOPED_TRACE(pdf.string());
         const int expected = testfiles::pdfinfoPages(pdf);
         ASSERT_GT(expected, 0);
@@ -59,7 +59,7 @@ TEST(RasterPdfOpen, RefusesWhatIsNotAnOpenablePdf)
     ASSERT_TRUE(qpdfEncrypt(firstFixture(), dir.file("user-password.pdf"), "secret", "owner"));
 
     const struct {
-        const char *name;
+        const char* name;
         std::string path;
     } cases[] = {
         {"missing file", dir.file("missing.pdf").string()},
@@ -72,7 +72,7 @@ TEST(RasterPdfOpen, RefusesWhatIsNotAnOpenablePdf)
         {"empty path", ""},
         {"device", "/dev/null"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int32_t handle = OpenPDF(c.path.c_str(), 0);
         EXPECT_LT(handle, 0);
@@ -87,7 +87,7 @@ TEST(RasterPdfOpen, RefusesWhatIsNotAnOpenablePdf)
 TEST(RasterPdfOpen, HalfTruncatedFileIsRefusedOrUsable)
 {
     TempDir dir;
-    for (const auto &pdf : fixturefiles::allPdfs()) {
+    for (const auto& pdf : fixturefiles::allPdfs()) {
         SCOPED_TRACE(pdf.string());
         const std::string bytes = testfiles::readFile(pdf);
         const auto cut = dir.file("cut.pdf");
@@ -133,18 +133,18 @@ TEST(RasterPdfHandles, ManyDocumentsOpenAtOnceHaveDistinctHandles)
     std::vector<std::pair<int32_t, int>> open; // handle, expected pages
     std::set<int32_t> seen;
     for (int round = 0; round < 4; ++round) {
-        for (const auto &pdf : pdfs) {
+        for (const auto& pdf : pdfs) {
             const int32_t handle = OpenPDF(pdf.c_str(), 0);
             ASSERT_GE(handle, 1);
             EXPECT_TRUE(seen.insert(handle).second) << "handle " << handle << " given twice";
             open.emplace_back(handle, testfiles::pdfinfoPages(pdf));
         }
     }
-    for (const auto &[handle, pages] : open)
+    for (const auto& [handle, pages] : open)
         EXPECT_EQ(GetPageCount(handle), pages);
-    for (const auto &[handle, pages] : open)
+    for (const auto& [handle, pages] : open)
         ClosePDF(handle);
-    for (const auto &[handle, pages] : open)
+    for (const auto& [handle, pages] : open)
         EXPECT_EQ(GetPageCount(handle), -1);
 
     // A handle once closed is not handed out again soon, so a stale one reaches nothing.
@@ -187,7 +187,7 @@ TEST(RasterPdfConcurrency, TwoThreadsUseDifferentDocumentsAtOnce)
         expected.push_back(std::move(pixels));
     }
     std::vector<int> expectedCounts;
-    for (const auto &pdf : pdfs)
+    for (const auto& pdf : pdfs)
         expectedCounts.push_back(testfiles::pdfinfoPages(pdf));
 
     std::latch start(2);

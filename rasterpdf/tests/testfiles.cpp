@@ -11,7 +11,7 @@
 #include <regex>
 #include <sstream>
 
-extern char **environ;
+extern char** environ;
 
 namespace testfiles {
 
@@ -29,7 +29,7 @@ TempDir::~TempDir()
     std::filesystem::remove_all(m_path, ignored);
 }
 
-std::string readFile(const std::filesystem::path &path)
+std::string readFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
@@ -37,7 +37,7 @@ std::string readFile(const std::filesystem::path &path)
     return bytes.str();
 }
 
-void writeFile(const std::filesystem::path &path, const std::string &bytes)
+void writeFile(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
@@ -69,11 +69,11 @@ std::string blackPagePdf(int width, int height, int rotate)
         pdf += line;
     }
     pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-        + std::to_string(xref) + "\n%%EOF\n";
+           + std::to_string(xref) + "\n%%EOF\n";
     return pdf;
 }
 
-int run(const std::vector<std::string> &argv, std::string *output)
+int run(const std::vector<std::string>& argv, std::string* output)
 {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
@@ -82,9 +82,9 @@ int run(const std::vector<std::string> &argv, std::string *output)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::vector<char *> args;
-    for (const auto &arg : argv)
-        args.push_back(const_cast<char *>(arg.c_str()));
+    std::vector<char*> args;
+    for (const auto& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
     const int spawned = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
@@ -105,7 +105,7 @@ int run(const std::vector<std::string> &argv, std::string *output)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int pdfinfoPages(const std::filesystem::path &pdf)
+int pdfinfoPages(const std::filesystem::path& pdf)
 {
     std::string output;
     if (run({"pdfinfo", pdf.string()}, &output) != 0)

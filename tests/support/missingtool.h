@@ -18,7 +18,7 @@ inline bool missingToolsFail()
 #define SKIP_FOR_MISSING_TOOL(message)                                                                                 \
     do {                                                                                                               \
         if (missingToolsFail())                                                                                        \
-            GTEST_FAIL() << message << " (CI=true: a missing tool fails the test)";                                   \
+            GTEST_FAIL() << message << " (CI=true: a missing tool fails the test)";                                    \
         else                                                                                                           \
             GTEST_SKIP() << message;                                                                                   \
     } while (false)

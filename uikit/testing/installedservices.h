@@ -2,8 +2,8 @@
 // Every scripted user-facing service (message boxes, file chooser, folder browser, shell),
 // installed for the life of one object: a GUI test fixture holds one of these.
 
-#include "uikit/testing/scriptedmessageservice.h"
 #include "uikit/testing/installedservices.h"
+#include "uikit/testing/scriptedmessageservice.h"
 #include "uikit/testing/scriptedservices.h"
 
 namespace uikit {

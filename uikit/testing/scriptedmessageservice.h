@@ -22,8 +22,8 @@ public:
         MessageIcon icon;
     };
 
-    MessageAnswer show(QWidget* owner, const QString& text, const QString& caption,
-                       MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer show(QWidget* owner, const QString& text, const QString& caption, MessageButtons buttons,
+                       MessageIcon icon) override;
 
     // Answers given in order; when the queue is empty the default answer is given.
     void queueAnswer(MessageAnswer answer) { m_answers.push_back(answer); }

@@ -1,5 +1,5 @@
-#include "uikit/testing/guiapp.h"
 #include "uikit/actionlist.h"
+#include "uikit/testing/guiapp.h"
 
 #include <QEventLoop>
 #include <QMenu>

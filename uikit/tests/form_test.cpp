@@ -1,5 +1,5 @@
-#include "uikit/testing/guiapp.h"
 #include "uikit/form.h"
+#include "uikit/testing/guiapp.h"
 
 #include <QCloseEvent>
 #include <QTimer>

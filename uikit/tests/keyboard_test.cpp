@@ -1,10 +1,10 @@
 // The keyboard in the component layer: Escape on a modal form, Return in a message box and
 // the reading-order tab chain.
 
-#include "uikit/testing/guiapp.h"
 #include "uikit/form.h"
 #include "uikit/messageservice.h"
 #include "uikit/readingorder.h"
+#include "uikit/testing/guiapp.h"
 
 #include <QLineEdit>
 #include <QPushButton>

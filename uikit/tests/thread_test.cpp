@@ -1,6 +1,6 @@
-#include "uikit/thread.h"
-#include "uikit/testing/scriptedmessageservice.h"
 #include "uikit/testing/guiapp.h"
+#include "uikit/testing/scriptedmessageservice.h"
+#include "uikit/thread.h"
 
 #include <gtest/gtest.h>
 
@@ -122,8 +122,8 @@ TEST(Thread, WorkerMessageBoxesAreShownByTheUiThread)
     messages.setOnShow([&](const auto&) { shownOnUiThread = QThread::currentThread() == uiThread; });
     uikit::MessageAnswer answer = uikit::MessageAnswer::No;
     LambdaThread thread([&] {
-        answer = uikit::showMessageOnUiThread(nullptr, "Error on CreateProcess()", "Error",
-                                              uikit::MessageButtons::Ok, uikit::MessageIcon::Critical);
+        answer = uikit::showMessageOnUiThread(nullptr, "Error on CreateProcess()", "Error", uikit::MessageButtons::Ok,
+                                              uikit::MessageIcon::Critical);
     });
     thread.Start();
     thread.WaitFor();

@@ -73,8 +73,8 @@ protected:
         if (duringQuestion)
             duringQuestion();
         return uikit::Messages::instance().show(this, "Stop?", "Test", uikit::MessageButtons::YesNo,
-                                            uikit::MessageIcon::None)
-            == MessageAnswer::Yes;
+                                                uikit::MessageIcon::None)
+               == MessageAnswer::Yes;
     }
     void holdWorker(bool held) override { holds += held ? 1 : 0; }
     void stopWorker() override

@@ -19,7 +19,8 @@ TItemInfo record(int outputType, const QString& path = "/docs/report.pdf", const
 TEST(CommandLine, TextOfEachOutputType)
 {
     const std::vector<RangePair> pages = {{1, 12}};
-    const QString base = R"("/app/pdf2swf" "/docs/report.pdf" -o "/out/report.swf" -s poly2bitmap -s languagedir="/app/RC2")";
+    const QString base =
+        R"("/app/pdf2swf" "/docs/report.pdf" -o "/out/report.swf" -s poly2bitmap -s languagedir="/app/RC2")";
     struct Case {
         int outputType;
         bool webPage;
@@ -51,10 +52,9 @@ TEST(CommandLine, ArgumentsAreTheTextsPiecesWithoutQuotes)
     const std::optional<ToolCommand> command = DocumentCommand("/app dir/", "/out/", item, {{1, 3}, {5, 7}});
     ASSERT_TRUE(command);
     EXPECT_EQ(command->program(), "/app dir/pdf2swf");
-    EXPECT_EQ(command->arguments(),
-              (QStringList{R"(/in/a "b" c\d.pdf)", "-o", "/out//Grüße.swf", "-s", "poly2bitmap", "-s",
-                           "languagedir=/app dir/RC2", "-B", "/app dir//swfs/rfxview.swf", "-p", "1-3,5-7",
-                           "-s", "zoom=150"}));
+    EXPECT_EQ(command->arguments(), (QStringList{R"(/in/a "b" c\d.pdf)", "-o", "/out//Grüße.swf", "-s", "poly2bitmap",
+                                                 "-s", "languagedir=/app dir/RC2", "-B", "/app dir//swfs/rfxview.swf",
+                                                 "-p", "1-3,5-7", "-s", "zoom=150"}));
     EXPECT_EQ(command->text(),
               R"("/app dir/pdf2swf" "/in/a "b" c\d.pdf" -o "/out//Grüße.swf" -s poly2bitmap )"
               R"(-s languagedir="/app dir/RC2" -B "/app dir//swfs/rfxview.swf" -p 1-3,5-7 -s zoom=150)");

@@ -15,11 +15,12 @@ TEST(ConversionReport, EndQuestionSaysWhatTheUserMustKnowFirst)
     eventful.addFailure("a.pdf", "'/x/a.pdf': cannot open the PDF file");
     eventful.addFailure("b.pdf", "the converter ended with status 1");
     eventful.addRename("/y/c.pdf", "c (2).swf");
-    EXPECT_EQ(eventful.endQuestion(false),
-              "Conversion is completed, but 2 documents could not be converted.\n\n"
-              "Not converted:\na.pdf: '/x/a.pdf': cannot open the PDF file\nb.pdf: the converter ended with status 1\n\n"
-              "Documents of the same name; their movies were saved under other names:\n/y/c.pdf \u2192 c (2).swf\n\n"
-              "Open the swf folder?");
+    EXPECT_EQ(
+        eventful.endQuestion(false),
+        "Conversion is completed, but 2 documents could not be converted.\n\n"
+        "Not converted:\na.pdf: '/x/a.pdf': cannot open the PDF file\nb.pdf: the converter ended with status 1\n\n"
+        "Documents of the same name; their movies were saved under other names:\n/y/c.pdf \u2192 c (2).swf\n\n"
+        "Open the swf folder?");
     EXPECT_TRUE(eventful.endQuestion(true).startsWith("Conversion stoped.\n\nNot converted:\n"));
 
     ConversionReport renamedOnly;

@@ -2,9 +2,9 @@
 
 #include "exhausteddescriptors.h"
 #include "faketoolfolder.h"
-#include "uikit/testing/guiapp.h"
 #include "pagepress/conversion/conversionview.h"
 #include "pagepress/documents/titeminfo.h"
+#include "uikit/testing/guiapp.h"
 #include "uikit/testing/scriptedmessageservice.h"
 
 #include <gtest/gtest.h>
@@ -105,12 +105,12 @@ TEST_F(ConvertThreadTest, RunsTheToolOncePerCheckedDocumentWithAllItsRanges)
     const std::vector<FakeToolRun> runs = folder.runs();
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].program, folder.toolPath());
-    EXPECT_EQ(runs[0].arguments,
-              (QStringList{"/docs/ranges.pdf", "-o", "/out/ranges.swf", "-s", "poly2bitmap", "-s",
-                           "languagedir=" + folder.path() + "RC2", "-p", "1-3,5-7", "-s", "zoom=72", "-s",
-                           "framerate=2", "--html"}));
+    EXPECT_EQ(runs[0].arguments, (QStringList{"/docs/ranges.pdf", "-o", "/out/ranges.swf", "-s", "poly2bitmap", "-s",
+                                              "languagedir=" + folder.path() + "RC2", "-p", "1-3,5-7", "-s", "zoom=72",
+                                              "-s", "framerate=2", "--html"}));
     EXPECT_EQ(runs[1].arguments.mid(0, 3), (QStringList{"/docs/all.pages.pdf", "-o", "/out/all.pages.swf"}));
-    EXPECT_EQ(runs[1].arguments.mid(7), (QStringList{"-s", "simpleviewer", "-t", "-p", "1-4", "-s", "zoom=72", "--html"}));
+    EXPECT_EQ(runs[1].arguments.mid(7),
+              (QStringList{"-s", "simpleviewer", "-t", "-p", "1-4", "-s", "zoom=72", "--html"}));
 }
 
 TEST_F(ConvertThreadTest, DocumentsWithNothingToRunAreSkippedSilently)
@@ -202,8 +202,8 @@ TEST_F(ConvertThreadTest, NoPipeGivesOneBoxPerRunAndStartsNothing)
 TEST_F(ConvertThreadTest, PageReportsWaitWhilePausedAndAreDroppedOnceStopped)
 {
     FakeToolFolder folder;
-    folder.setScript(1, {"print page 2\\n", "drain", "touch read page 2", "print page 3\\n", "drain", "print page 4\\n",
-                         "hang"});
+    folder.setScript(
+        1, {"print page 2\\n", "drain", "touch read page 2", "print page 3\\n", "drain", "print page 4\\n", "hang"});
     addDocument("first.pdf", 5);
     addDocument("second.pdf", 5);
     RecordingView view;
@@ -287,8 +287,7 @@ TEST_F(ConvertThreadTest, ARunThatEndsWellButLeavesNoMovieIsAFailure)
     thread.Start();
     thread.WaitFor();
     ASSERT_EQ(thread.report().failures().size(), 1);
-    EXPECT_EQ(thread.report().failures()[0].reason,
-              "the converter wrote no movie to '" + out.path() + "/taken.swf'");
+    EXPECT_EQ(thread.report().failures()[0].reason, "the converter wrote no movie to '" + out.path() + "/taken.swf'");
 }
 
 TEST_F(ConvertThreadTest, DocumentsOfTheSameNameNeverShareAMovie)

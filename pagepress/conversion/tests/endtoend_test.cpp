@@ -1,13 +1,13 @@
 // The worker with the real converter tool of the staged installation.
 
-#include "pagepress/conversion/convertthread.h"
 #include "missingtool.h"
+#include "pagepress/conversion/convertthread.h"
 
-#include "uikit/testing/guiapp.h"
 #include "pagepress/conversion/commandline.h"
 #include "pagepress/conversion/conversionview.h"
 #include "pagepress/documents/titeminfo.h"
 #include "pagepress/module/muicontext.h"
+#include "uikit/testing/guiapp.h"
 #include "uikit/testing/scriptedmessageservice.h"
 
 #include "fixturefiles.h"

@@ -3,8 +3,8 @@
 // file or pipe can be opened; the soft limit is lowered to 256 first so this stays quick.
 // Everything is restored when the object goes.
 
-#include <sys/resource.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>

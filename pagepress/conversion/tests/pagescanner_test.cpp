@@ -27,7 +27,9 @@ std::vector<int> scanAll(const std::vector<std::string>& reads)
 TEST(PageScanner, ReportsPageChangesOncePerRead)
 {
     const ScanCase cases[] = {
-        {"first page 1 is where every run starts", {"page 1\n", "page 2\n", "page 3\n", "page 4\n", "page 5\n"}, {2, 3, 4, 5}},
+        {"first page 1 is where every run starts",
+         {"page 1\n", "page 2\n", "page 3\n", "page 4\n", "page 5\n"},
+         {2, 3, 4, 5}},
         {"a later first range reports its first page", {"page 5\n", "page 6\n"}, {5, 6}},
         {"several lines in one read count once", {"page 2\npage 3\npage 4\n"}, {4}},
         {"an unchanged page is not repeated", {"page 3\n", "page 3 done\n"}, {3}},

@@ -1,10 +1,10 @@
 #include "pagepress/conversion/tconvertform1.h"
 
 #include "faketoolfolder.h"
-#include "uikit/testing/guiapp.h"
 #include "pagepress/documents/titeminfo.h"
 #include "pagepress/skin/tskinprocess.h"
 #include "pagepress/skin/tssskinbutton.h"
+#include "uikit/testing/guiapp.h"
 #include "uikit/testing/scriptedmessageservice.h"
 #include "uikit/testing/scriptedservices.h"
 
@@ -246,7 +246,8 @@ TEST_F(ConvertFormTest, WorkerErrorsAreShownBeforeTheEndQuestionThatNamesTheFail
     const QStringList texts = messages.texts();
     ASSERT_EQ(texts.size(), 3);
     EXPECT_EQ(texts.mid(0, 2), (QStringList{"Error on CreateProcess()", "Error on CreateProcess()"}));
-    EXPECT_TRUE(texts[2].startsWith("Conversion is completed, but 2 documents could not be converted.")) << texts[2].toStdString();
+    EXPECT_TRUE(texts[2].startsWith("Conversion is completed, but 2 documents could not be converted."))
+        << texts[2].toStdString();
     EXPECT_TRUE(texts[2].contains("first.pdf: the converter could not be run"));
     EXPECT_TRUE(texts[2].contains("second.pdf: the converter could not be run"));
     EXPECT_EQ(messages.calls()[2].icon, uikit::MessageIcon::Warning);
@@ -255,7 +256,8 @@ TEST_F(ConvertFormTest, WorkerErrorsAreShownBeforeTheEndQuestionThatNamesTheFail
 
 TEST_F(ConvertFormTest, AFailedDocumentIsNamedWithTheToolsReasonInTheOneEndQuestion)
 {
-    folder.setScript(1, {"print page 1\\n", "complain pdf2swf: '/docs/gone.pdf': cannot open the PDF file\\n", "exit 1"});
+    folder.setScript(1,
+                     {"print page 1\\n", "complain pdf2swf: '/docs/gone.pdf': cannot open the PDF file\\n", "exit 1"});
     addDocument("gone.pdf", 2);
     addDocument("fine.pdf", 2);
     messages.queueAnswer(uikit::MessageAnswer::Yes);

@@ -63,7 +63,7 @@ TEST(ToolRunner, HandsBackTheExitStatusAndWhatTheToolSaidOnStandardError)
 TEST(ToolRunner, StartsTheToolInItsFolderWithTheArgumentsIntact)
 {
     FakeToolFolder folder;
-    const QStringList arguments = {"/in/a \"b\" c.pdf", "-o", "/out\\x/Ünïcode 文件.swf", "-s",
+    const QStringList arguments = {"/in/a \"b\" c.pdf",    "-o", "/out\\x/Ünïcode 文件.swf", "-s",
                                    "languagedir=/app/RC2", ""};
     ToolCommand command(folder.toolPath());
     for (const QString& argument : arguments)

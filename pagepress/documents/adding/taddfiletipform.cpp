@@ -1,9 +1,9 @@
 #include "pagepress/documents/adding/taddfiletipform.h"
 
-#include "pagepress/skinart/skinlayout.h"
-#include "pagepress/skinart/skinresources.h"
 #include "pagepress/skin/tssskinbutton.h"
 #include "pagepress/skin/tssskinform.h"
+#include "pagepress/skinart/skinlayout.h"
+#include "pagepress/skinart/skinresources.h"
 #include "uikit/messageservice.h"
 #include "uikit/readingorder.h"
 
@@ -15,8 +15,10 @@ TAddFileTipForm::TAddFileTipForm(QWidget* owner)
     , m_ssSkinForm1(new skin::TssSkinForm(this))
     , m_lblInfo(new QLabel(this))
     , m_btnOK(new skin::TssSkinButton(skin::skinImage(skin::SkinArt::AddFileOkButton), QStringLiteral("OK"), this))
-    , m_btnCancel(new skin::TssSkinButton(skin::skinImage(skin::SkinArt::AddFileCancelButton), QStringLiteral("Cancel"), this))
-    , m_btnClose(new skin::TssSkinButton(skin::skinImage(skin::SkinArt::AddFileCloseButton), QStringLiteral("Close"), this))
+    , m_btnCancel(
+          new skin::TssSkinButton(skin::skinImage(skin::SkinArt::AddFileCancelButton), QStringLiteral("Cancel"), this))
+    , m_btnClose(
+          new skin::TssSkinButton(skin::skinImage(skin::SkinArt::AddFileCloseButton), QStringLiteral("Close"), this))
     , m_thread(new AddFileThread(this))
 {
     setWorker(std::unique_ptr<uikit::Thread>(m_thread));
@@ -99,9 +101,9 @@ void TAddFileTipForm::btnCancelClick()
 bool TAddFileTipForm::confirmStop()
 {
     return uikit::Messages::instance().show(this, QStringLiteral("Are you sure to stop adding files."),
-                                        QStringLiteral("Cancel"), uikit::MessageButtons::YesNo,
-                                        uikit::MessageIcon::None)
-        == uikit::MessageAnswer::Yes;
+                                            QStringLiteral("Cancel"), uikit::MessageButtons::YesNo,
+                                            uikit::MessageIcon::None)
+           == uikit::MessageAnswer::Yes;
 }
 
 void TAddFileTipForm::stopWorker()

@@ -57,7 +57,6 @@ protected:
     void workerFinished() override;
 
 private:
-
     skin::TssSkinForm* m_ssSkinForm1;
     QLabel* m_lblInfo;
     skin::TssSkinButton* m_btnOK;

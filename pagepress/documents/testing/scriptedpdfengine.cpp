@@ -9,13 +9,13 @@ void ScriptedPdfEngine::setDefaultPageCount(int32_t pages)
     m_defaultPageCount = pages;
 }
 
-void ScriptedPdfEngine::setPageCount(const QString &path, int32_t pages)
+void ScriptedPdfEngine::setPageCount(const QString& path, int32_t pages)
 {
     std::lock_guard guard(m_lock);
     m_pageCounts.insert(path, pages);
 }
 
-void ScriptedPdfEngine::setOpenResult(const QString &path, int32_t negativeResult)
+void ScriptedPdfEngine::setOpenResult(const QString& path, int32_t negativeResult)
 {
     std::lock_guard guard(m_lock);
     m_openResults.insert(path, std::min(negativeResult, -1));
@@ -96,7 +96,7 @@ std::vector<ScriptedPdfEngine::RenderCall> ScriptedPdfEngine::renders() const
     return m_renders;
 }
 
-int32_t ScriptedPdfEngine::open(const QString &path)
+int32_t ScriptedPdfEngine::open(const QString& path)
 {
     std::chrono::milliseconds delay;
     {
@@ -126,7 +126,7 @@ int32_t ScriptedPdfEngine::pageCount(int32_t handle)
     return m_open.value(handle, -1);
 }
 
-void ScriptedPdfEngine::render(const RasterDC &dc, int32_t handle, int32_t page, int32_t width, int32_t height)
+void ScriptedPdfEngine::render(const RasterDC& dc, int32_t handle, int32_t page, int32_t width, int32_t height)
 {
     int32_t pages = 0;
     {
@@ -139,7 +139,8 @@ void ScriptedPdfEngine::render(const RasterDC &dc, int32_t handle, int32_t page,
     const int right = std::min(width, dc.width);
     const int bottom = std::min(height, dc.height);
     for (int y = 0; y < bottom; ++y) {
-        auto *row = reinterpret_cast<uint32_t *>(static_cast<unsigned char *>(dc.bits) + static_cast<ptrdiff_t>(y) * dc.stride);
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(dc.bits) + static_cast<ptrdiff_t>(y) * dc.stride);
         std::fill_n(row, std::max(right, 0), pageColour);
     }
 }

@@ -26,10 +26,10 @@ public:
     };
 
     // Script.
-    void setDefaultPageCount(int32_t pages);            // for paths without their own; 1 at first
-    void setPageCount(const QString &path, int32_t pages);
-    void setOpenResult(const QString &path, int32_t negativeResult = -1); // open fails with it
-    void setOpenDelay(std::chrono::milliseconds delay); // every open sleeps this long first
+    void setDefaultPageCount(int32_t pages); // for paths without their own; 1 at first
+    void setPageCount(const QString& path, int32_t pages);
+    void setOpenResult(const QString& path, int32_t negativeResult = -1); // open fails with it
+    void setOpenDelay(std::chrono::milliseconds delay);                   // every open sleeps this long first
     // While held, every open waits (after its delay) until released; for stopping mid-way.
     void holdOpens();
     void releaseOpens();
@@ -45,9 +45,9 @@ public:
     std::vector<int32_t> closedHandles() const;
     std::vector<RenderCall> renders() const;
 
-    int32_t open(const QString &path) override;
+    int32_t open(const QString& path) override;
     int32_t pageCount(int32_t handle) override;
-    void render(const RasterDC &dc, int32_t handle, int32_t page, int32_t width, int32_t height) override;
+    void render(const RasterDC& dc, int32_t handle, int32_t page, int32_t width, int32_t height) override;
     void close(int32_t handle) override;
 
 private:

@@ -10,9 +10,9 @@ namespace {
 
 class ItemListTest : public testing::Test {
 protected:
-    std::vector<TItemInfo *> listed() const
+    std::vector<TItemInfo*> listed() const
     {
-        std::vector<TItemInfo *> records;
+        std::vector<TItemInfo*> records;
         for (std::size_t i = 0; i < m_items.size(); ++i)
             records.push_back(m_items.at(i));
         return records;
@@ -25,9 +25,9 @@ protected:
 
 TEST_F(ItemListTest, NewRecordHasTheDefaultsAndIsAppended)
 {
-    TItemInfo *first = m_items.NewItemInfo();
-    TItemInfo *second = m_items.NewItemInfo();
-    ASSERT_EQ(listed(), (std::vector<TItemInfo *>{first, second}));
+    TItemInfo* first = m_items.NewItemInfo();
+    TItemInfo* second = m_items.NewItemInfo();
+    ASSERT_EQ(listed(), (std::vector<TItemInfo*>{first, second}));
 
     EXPECT_EQ(second->name, QString());
     EXPECT_EQ(second->frameRate, QStringLiteral("2"));
@@ -45,15 +45,15 @@ TEST_F(ItemListTest, NewRecordHasTheDefaultsAndIsAppended)
 
 TEST_F(ItemListTest, RemovingAMiddleRecordKeepsTheOthersInOrder)
 {
-    TItemInfo *a = m_items.NewItemInfo();
-    TItemInfo *b = m_items.NewItemInfo();
-    TItemInfo *c = m_items.NewItemInfo();
+    TItemInfo* a = m_items.NewItemInfo();
+    TItemInfo* b = m_items.NewItemInfo();
+    TItemInfo* c = m_items.NewItemInfo();
     a->path = "a.pdf";
     c->path = "c.pdf";
     b->docHandle = 0;
 
     m_items.RemoveItemInfo(b);
-    EXPECT_EQ(listed(), (std::vector<TItemInfo *>{a, c}));
+    EXPECT_EQ(listed(), (std::vector<TItemInfo*>{a, c}));
     EXPECT_EQ(a->path, QStringLiteral("a.pdf"));
     EXPECT_EQ(c->path, QStringLiteral("c.pdf"));
     EXPECT_EQ(m_engine.closedHandles(), std::vector<int32_t>{0});
@@ -65,7 +65,7 @@ TEST_F(ItemListTest, RemovingAMiddleRecordKeepsTheOthersInOrder)
 
 TEST_F(ItemListTest, RemovingAHeldDocumentClosesItsHandle)
 {
-    TItemInfo *record = m_items.NewItemInfo();
+    TItemInfo* record = m_items.NewItemInfo();
     record->docHandle = m_engine.open("held.pdf");
     ASSERT_EQ(m_engine.openDocuments(), 1);
     m_items.RemoveItemInfo(record);
@@ -76,12 +76,12 @@ TEST_F(ItemListTest, RemovingAHeldDocumentClosesItsHandle)
 // list's to free: removing it must leave the list and the record alone.
 TEST_F(ItemListTest, RemovingARecordThatIsNotListedDoesNothing)
 {
-    TItemInfo *kept = m_items.NewItemInfo();
+    TItemInfo* kept = m_items.NewItemInfo();
     TItemInfo outside = *kept;
     outside.docHandle = 7;
     m_items.RemoveItemInfo(&outside);
     m_items.RemoveItemInfo(nullptr);
-    EXPECT_EQ(listed(), std::vector<TItemInfo *>{kept});
+    EXPECT_EQ(listed(), std::vector<TItemInfo*>{kept});
     EXPECT_EQ(m_engine.closeCalls(), 0);
 }
 
@@ -106,7 +106,7 @@ TEST_F(ItemListTest, TheListFreesWhatItHoldsAndCopiesWhatWorkersRead)
     {
         ItemList items;
         items.NewItemInfo()->docHandle = m_engine.open("a.pdf");
-        TItemInfo *second = items.NewItemInfo();
+        TItemInfo* second = items.NewItemInfo();
         second->path = "/docs/b.pdf";
         second->checked = 1;
         const std::vector<TItemInfo> copies = items.copies();
@@ -122,12 +122,12 @@ TEST(OutputTypeName, NamesTheThreeTypesAndNothingElse)
 {
     const struct {
         int32_t index;
-        const char *name;
+        const char* name;
     } cases[] = {
-        {0, "Auto Play Format"}, {1, "Simpleviewer Format"}, {2, "Rfxview Format"},
-        {3, ""}, {-1, ""}, {2147483647, ""}, {-2147483647 - 1, ""},
+        {0, "Auto Play Format"}, {1, "Simpleviewer Format"}, {2, "Rfxview Format"}, {3, ""}, {-1, ""},
+        {2147483647, ""},        {-2147483647 - 1, ""},
     };
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(OutputTypeName(c.index), QString::fromLatin1(c.name)) << c.index;
     EXPECT_EQ(OutputTypeName(RfxViewOutput), QStringLiteral("Rfxview Format"));
 }

@@ -10,27 +10,43 @@ namespace {
 TEST(ReadNumber, AcceptsDecimalAndHexadecimalForms)
 {
     const struct {
-        const char16_t *text;
+        const char16_t* text;
         int32_t value;
     } cases[] = {
-        {u"7", 7}, {u"007", 7}, {u"+7", 7}, {u"-7", -7}, {u"   12", 12},
-        {u"$1F", 31}, {u"$1f", 31}, {u"x10", 16}, {u"X10", 16}, {u"0x10", 16}, {u"0X10", 16},
-        {u"  $A", 10}, {u"0", 0},
-        {u"2147483647", 2147483647}, {u"-2147483648", -2147483647 - 1}, {u"$7FFFFFFF", 2147483647},
+        {u"7", 7},
+        {u"007", 7},
+        {u"+7", 7},
+        {u"-7", -7},
+        {u"   12", 12},
+        {u"$1F", 31},
+        {u"$1f", 31},
+        {u"x10", 16},
+        {u"X10", 16},
+        {u"0x10", 16},
+        {u"0X10", 16},
+        {u"  $A", 10},
+        {u"0", 0},
+        {u"2147483647", 2147483647},
+        {u"-2147483648", -2147483647 - 1},
+        {u"$7FFFFFFF", 2147483647},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(pageranges::readNumber(QString::fromUtf16(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(pageranges::readNumber(QString::fromUtf16(c.text)), c.value)
+            << QString::fromUtf16(c.text).toStdString();
 }
 
 TEST(ReadNumber, ReadsAnythingElseAsZero)
 {
-    const char16_t *cases[] = {
-        u"", u" ", u"+", u"-", u"$", u"x", u"0x", u"12 ", u"1 2", u"12a", u"a12", u"\t5", u"5\t",
-        u"1.5", u"1e3", u"$G", u"0x1G", u"-$A", u"+x1", u"$-1", u"--1",
-        u"\uff15",                                  // a full-width digit is no digit
+    const char16_t* cases[] = {
+        u"",           u" ",           u"+",         u"-",         u"$",
+        u"x",          u"0x",          u"12 ",       u"1 2",       u"12a",
+        u"a12",        u"\t5",         u"5\t",       u"1.5",       u"1e3",
+        u"$G",         u"0x1G",        u"-$A",       u"+x1",       u"$-1",
+        u"--1",
+        u"\uff15", // a full-width digit is no digit
         u"2147483648", u"-2147483649", u"$80000000", u"$FFFFFFFF", u"99999999999999999999",
     };
-    for (const char16_t *text : cases)
+    for (const char16_t* text : cases)
         EXPECT_EQ(pageranges::readNumber(QString::fromUtf16(text)), 0) << QString::fromUtf16(text).toStdString();
 }
 
@@ -48,19 +64,13 @@ TEST(SplitText, DropsEmptyPiecesAndKeepsBlanks)
         QString text, separator;
         QStringList pieces;
     } cases[] = {
-        {"a,,b,", ",", {"a", "b"}},
-        {",a", ",", {"a"}},
-        {"", ",", {}},
-        {",,,", ",", {}},
-        {" a , b ", ",", {" a ", " b "}},
-        {"a,b", "", {}},
-        {"", "", {}},
-        {"1--3", "-", {"1", "3"}},
-        {"a<>b<>c", "<>", {"a", "b", "c"}},
-        {"abc", ";", {"abc"}},
+        {"a,,b,", ",", {"a", "b"}},         {",a", ",", {"a"}},    {"", ",", {}}, {",,,", ",", {}},
+        {" a , b ", ",", {" a ", " b "}},   {"a,b", "", {}},       {"", "", {}},  {"1--3", "-", {"1", "3"}},
+        {"a<>b<>c", "<>", {"a", "b", "c"}}, {"abc", ";", {"abc"}},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(SplitText(c.text, c.separator), c.pieces) << c.text.toStdString() << " / " << c.separator.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitText(c.text, c.separator), c.pieces)
+            << c.text.toStdString() << " / " << c.separator.toStdString();
 }
 
 TEST(ParsePageRange, ReadsSinglePagesAndRangesAgainstTenPages)
@@ -83,14 +93,14 @@ TEST(ParsePageRange, ReadsSinglePagesAndRangesAgainstTenPages)
         {"-4", true, 4, 4},
         {"4-", true, 4, 4},
         {" 2-5", true, 2, 5},
-        {"2 - 5", true, 1, 5},  // "2 " reads as 0 and is raised to 1
+        {"2 - 5", true, 1, 5}, // "2 " reads as 0 and is raised to 1
         {"5-5", true, 5, 5},
         {"$3-0xA", true, 3, 10},
         {"x", false, 0, 0},
         {"+3--+4", true, 3, 4},
         {"2147483647-2147483648", false, 2147483647, 0},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         int32_t first = -99;
         int32_t last = -99;
@@ -139,7 +149,7 @@ TEST(NormalizePageRanges, RewritesTheTextInItsCleanForm)
         {",,,", 10, ""},
         {"1-3", 0, ""},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         QString text = c.text;
         EXPECT_EQ(NormalizePageRanges(text, c.pageCount), !c.result.isEmpty());
@@ -147,7 +157,7 @@ TEST(NormalizePageRanges, RewritesTheTextInItsCleanForm)
     }
 }
 
-TItemInfo record(int32_t pageMode, int32_t pageCount, const QString &pageRange = {}, int32_t currentPage = 1)
+TItemInfo record(int32_t pageMode, int32_t pageCount, const QString& pageRange = {}, int32_t currentPage = 1)
 {
     TItemInfo info;
     info.pageMode = static_cast<PageMode>(pageMode);
@@ -171,14 +181,14 @@ TEST(PagesText, FollowsThePageMode)
         {record(3, 12, "2-3"), ""},
         {record(-1, 12, "2-3"), ""},
     };
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(PagesText(c.record), c.text) << "mode " << static_cast<int>(c.record.pageMode);
 }
 
 TEST(BuildRangeList, TurnsThePageSelectionIntoRangesAndATotal)
 {
     const struct {
-        const char *name;
+        const char* name;
         TItemInfo record;
         std::vector<RangePair> ranges;
         uint32_t total;
@@ -193,7 +203,7 @@ TEST(BuildRangeList, TurnsThePageSelectionIntoRangesAndATotal)
         {"clamped and unreadable pieces", record(2, 10, "8-20,x,,0"), {{8, 10}}, 3},
         {"unknown page mode", record(5, 10, "1-3"), {}, 0},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<RangePair> ranges;
         EXPECT_EQ(BuildRangeList(c.record, ranges), c.total);

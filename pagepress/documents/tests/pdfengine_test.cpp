@@ -19,12 +19,12 @@
 
 namespace {
 
-QString fixture(const char *name)
+QString fixture(const char* name)
 {
     return QString::fromStdString(fixturefiles::path(name).string());
 }
 
-RasterDC surfaceOf(QImage &image)
+RasterDC surfaceOf(QImage& image)
 {
     return RasterDC{image.bits(), image.width(), image.height(), static_cast<int32_t>(image.bytesPerLine())};
 }
@@ -36,8 +36,8 @@ TEST(RasterPdfEngine, OpensAUnicodePathAndDrawsIntoAnImage)
     const QString path = dir.filePath(QString::fromUtf16(u"Übersicht 文件 \"copy\" l'été.pdf"));
     ASSERT_TRUE(QFile::copy(fixture("refcard-a4.pdf"), path));
 
-    PdfEngine &engine = pdfEngine();
-    ASSERT_NE(dynamic_cast<RasterPdfEngine *>(&engine), nullptr) << "the default engine is not rasterpdf";
+    PdfEngine& engine = pdfEngine();
+    ASSERT_NE(dynamic_cast<RasterPdfEngine*>(&engine), nullptr) << "the default engine is not rasterpdf";
     const int32_t handle = engine.open(path);
     ASSERT_GE(handle, 1);
     EXPECT_EQ(engine.pageCount(handle), 3);
@@ -74,7 +74,7 @@ TEST(RasterPdfEngine, RefusesPathsItCannotOpenFaithfully)
 
 TEST(PdfEngineSwitch, InstallsAndRestoresAnEngine)
 {
-    PdfEngine *original = &pdfEngine();
+    PdfEngine* original = &pdfEngine();
     {
         ScriptedPdfEngine scripted;
         ScopedPdfEngine install(scripted);

@@ -29,7 +29,7 @@ TEST_F(Accessibility, EveryEditIsNamedByItsLabel)
 {
     struct Case {
         QWidget* edit;
-        const char* name; // nullptr: a combo box, named by the item it shows
+        const char* name;  // nullptr: a combo box, named by the item it shows
         const char* label; // object name of the labelling label, or nullptr
     };
     const Case cases[] = {

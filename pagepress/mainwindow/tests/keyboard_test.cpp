@@ -86,8 +86,8 @@ TEST_F(Keyboard, TabVisitsEveryControlInReadingOrderAndShiftTabGoesBack)
     EXPECT_EQ(focusedName(), "btnAddFile") << "the keyboard starts at the first command";
     const QStringList forward = cycle({});
     EXPECT_EQ(forward, (QStringList{"btnAddFile", "btnAddFolder", "btnDelete", "btnClearAll", "btnConvert", "TntLV",
-                                    "btnNextPage", "chkWebPage", "cboOutputType", "rbAllPages", "edtResolution", "edtFramerate",
-                                    "edtOutputFolder", "btnBrowes", "btnOpen", "btnMin", "btnClose",
+                                    "btnNextPage", "chkWebPage", "cboOutputType", "rbAllPages", "edtResolution",
+                                    "edtFramerate", "edtOutputFolder", "btnBrowes", "btnOpen", "btnMin", "btnClose",
                                     "ToolButton_File", "ToolButton_Help"}));
     QStringList backward = cycle(Qt::ShiftModifier);
     std::reverse(backward.begin() + 1, backward.end());
@@ -153,14 +153,16 @@ TEST_F(Keyboard, AltLetterOpensEachCaptionMenuWithItsEntriesInTheTree)
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(menuButton(c.title));
         EXPECT_EQ(button->text(QAccessible::Name), c.title);
         EXPECT_EQ(button->childCount(), 0) << "a closed menu is not in the tree";
-        whileMenuOpen(c.menu, [&] { press(c.key, Qt::AltModifier); }, [&] {
-            ASSERT_EQ(button->childCount(), 1);
-            QAccessibleInterface* menu = button->child(0);
-            EXPECT_EQ(menu->object(), c.menu);
-            EXPECT_EQ(menu->text(QAccessible::Name), c.title);
-            EXPECT_EQ(entryNames(menu), c.entries);
-            EXPECT_TRUE(button->state().expanded);
-        });
+        whileMenuOpen(
+            c.menu, [&] { press(c.key, Qt::AltModifier); },
+            [&] {
+                ASSERT_EQ(button->childCount(), 1);
+                QAccessibleInterface* menu = button->child(0);
+                EXPECT_EQ(menu->object(), c.menu);
+                EXPECT_EQ(menu->text(QAccessible::Name), c.title);
+                EXPECT_EQ(entryNames(menu), c.entries);
+                EXPECT_TRUE(button->state().expanded);
+            });
     }
 }
 
@@ -187,20 +189,22 @@ TEST_F(Keyboard, MenuKeyAndShiftF10OpenTheListsMenuWithNamedEntries)
     for (const QKeyCombination combination : {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::SHIFT, Qt::Key_F10)}) {
         list().setFocus();
         QMenu* popup = window().TntPopupMenu1();
-        whileMenuOpen(popup, [&] { press(combination.key(), combination.keyboardModifiers()); }, [&] {
-            // Beside the list, over the current row.
-            const QRect row = list().visualRect(list().currentIndex());
-            const QPoint rowOnScreen = list().viewport()->mapToGlobal(row.center());
-            EXPECT_NEAR(popup->y(), rowOnScreen.y(), 2);
-            // In the tree as the window's last child.
-            QAccessibleInterface* windowNode = QAccessible::queryAccessibleInterface(&window());
-            QAccessibleInterface* menu = windowNode->child(windowNode->childCount() - 1);
-            ASSERT_NE(menu, nullptr);
-            EXPECT_EQ(menu->object(), popup);
-            EXPECT_EQ(windowNode->indexOfChild(menu), windowNode->childCount() - 1);
-            EXPECT_EQ(entryNames(menu), (QStringList{"Add File", "Add Folder", "Delete", "Clear All", "Check All",
-                                                     "Uncheck All", "Select All"}));
-        });
+        whileMenuOpen(
+            popup, [&] { press(combination.key(), combination.keyboardModifiers()); },
+            [&] {
+                // Beside the list, over the current row.
+                const QRect row = list().visualRect(list().currentIndex());
+                const QPoint rowOnScreen = list().viewport()->mapToGlobal(row.center());
+                EXPECT_NEAR(popup->y(), rowOnScreen.y(), 2);
+                // In the tree as the window's last child.
+                QAccessibleInterface* windowNode = QAccessible::queryAccessibleInterface(&window());
+                QAccessibleInterface* menu = windowNode->child(windowNode->childCount() - 1);
+                ASSERT_NE(menu, nullptr);
+                EXPECT_EQ(menu->object(), popup);
+                EXPECT_EQ(windowNode->indexOfChild(menu), windowNode->childCount() - 1);
+                EXPECT_EQ(entryNames(menu), (QStringList{"Add File", "Add Folder", "Delete", "Clear All", "Check All",
+                                                         "Uncheck All", "Select All"}));
+            });
         QAccessibleInterface* windowNode = QAccessible::queryAccessibleInterface(&window());
         EXPECT_NE(windowNode->child(windowNode->childCount() - 1)->object(), popup) << "a closed menu is in the tree";
     }

@@ -31,14 +31,25 @@ TEST(LanguageSupportFile, FirstStartWritesTheSevenLinesByteForByte)
 
     EXPECT_TRUE(WriteLanguageSupportFile(exeDir));
     const QByteArray f = exeDir.toUtf8();
-    const QByteArray expected = "cidToUnicode\tAdobe-GB1\t\"" + f + "RC2/Adobe-GB1.cidToUnicode\"\n"
-                                "unicodeMap  ISO-2022-CN    \"" + f + "RC2/ISO-2022-CN.unicodeMap\"\n"
-                                "unicodeMap\tEUC-CN\t\t\"" + f + "RC2/EUC-CN.unicodeMap\"\n"
-                                "unicodeMap\tGBK\t\t\"" + f + "RC2/GBK.unicodeMap\"\n"
-                                "cMapDir    Adobe-GB1   \"" + f + "RC2/CMap\"\n"
-                                "toUnicodeDir   \"" + f + "RC2/CMap\"\n"
-                                "displayCIDFontTT   Adobe-GB1   \"" + f + "RC2/CMap/Gbsn00lp.ttf\"\n" +
-                                QByteArray(1, '\0');
+    const QByteArray expected = "cidToUnicode\tAdobe-GB1\t\"" + f
+                                + "RC2/Adobe-GB1.cidToUnicode\"\n"
+                                  "unicodeMap  ISO-2022-CN    \""
+                                + f
+                                + "RC2/ISO-2022-CN.unicodeMap\"\n"
+                                  "unicodeMap\tEUC-CN\t\t\""
+                                + f
+                                + "RC2/EUC-CN.unicodeMap\"\n"
+                                  "unicodeMap\tGBK\t\t\""
+                                + f
+                                + "RC2/GBK.unicodeMap\"\n"
+                                  "cMapDir    Adobe-GB1   \""
+                                + f
+                                + "RC2/CMap\"\n"
+                                  "toUnicodeDir   \""
+                                + f
+                                + "RC2/CMap\"\n"
+                                  "displayCIDFontTT   Adobe-GB1   \""
+                                + f + "RC2/CMap/Gbsn00lp.ttf\"\n" + QByteArray(1, '\0');
     const QByteArray written = readAll(exeDir + "RC2/add-to-xpdfrc");
     EXPECT_EQ(written, expected);
     EXPECT_EQ(written.back(), '\0');

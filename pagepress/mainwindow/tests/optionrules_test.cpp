@@ -50,15 +50,8 @@ TEST(OptionRules, TypedPagesNormaliseEveryPieceBeforeTheLastComma)
     };
     // A document of 10 pages.
     const Case cases[] = {
-        {"1-3,5", "1-3,5"},
-        {"1-3", "1-3"},
-        {"abc,", ","},
-        {"8-20,", "8-10,"},
-        {" 3 , 5-7,x, 9", "3,5-7, 9"},
-        {",,", ","},
-        {",", ","},
-        {"12,4", ",4"},
-        {"", ""},
+        {"1-3,5", "1-3,5"}, {"1-3", "1-3"}, {"abc,", ","},  {"8-20,", "8-10,"}, {" 3 , 5-7,x, 9", "3,5-7, 9"},
+        {",,", ","},        {",", ","},     {"12,4", ",4"}, {"", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NormalizeTypedPages(QString::fromUtf8(c.typed), 10), QString::fromUtf8(c.kept)) << c.typed;

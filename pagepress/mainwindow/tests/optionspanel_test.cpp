@@ -122,7 +122,8 @@ TEST_F(OptionsPanelTest, ResolutionTypedDigitByDigitAndClearedKeepsTheRecord)
 {
     QLineEdit* dpi = options().edtResolution();
     QStringList seen;
-    QObject::connect(dpi, &QLineEdit::textChanged, dpi, [&] { seen.append(QString::number(items().at(0)->resolution)); });
+    QObject::connect(dpi, &QLineEdit::textChanged, dpi,
+                     [&] { seen.append(QString::number(items().at(0)->resolution)); });
     type(dpi, "150");
     EXPECT_EQ(seen, (QStringList{"72", "1", "15", "150"})) << "cleared first, then each digit stored";
     EXPECT_TRUE(m_messages.calls().isEmpty());

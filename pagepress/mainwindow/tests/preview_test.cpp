@@ -93,7 +93,8 @@ TEST_F(PreviewTest, FiveDigitPageAndTotalFitBetweenThePageButtons)
     for (const QLabel* label : labels) {
         SCOPED_TRACE(label->objectName().toStdString() + " " + label->text().toStdString());
         EXPECT_TRUE(label->isVisible());
-        const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text()) + std::max(0, label->indent());
+        const int textWidth =
+            QFontMetrics(label->font()).horizontalAdvance(label->text()) + std::max(0, label->indent());
         EXPECT_LE(textWidth, label->contentsRect().width());
         EXPECT_TRUE(preview().rect().contains(label->geometry()));
         for (const QRect& other : taken)

@@ -8,8 +8,8 @@
 #include "pagepress/skin/tssskinbutton.h"
 
 #include <QAccessible>
-#include <QImageReader>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -39,7 +39,8 @@ protected:
     {
         ShownForms<TAboutForm> boxes;
         boxes.onShow = [&](TAboutForm& box) {
-            QMetaObject::invokeMethod(&box, [&box, act] { act(box); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &box, [&box, act] { act(box); }, Qt::QueuedConnection);
         };
         window().show();
         ASSERT_TRUE(run(actions().AboutAct));
@@ -81,7 +82,8 @@ TEST_F(AboutBox, BothButtonsCloseIt)
         skin::TssSkinButton* (TAboutForm::*button)() const;
         ModalResult result;
     };
-    for (const Case c : {Case{&TAboutForm::ssSBOk, ModalResult::Ok}, Case{&TAboutForm::ssSBClose, ModalResult::Cancel}}) {
+    for (const Case c :
+         {Case{&TAboutForm::ssSBOk, ModalResult::Ok}, Case{&TAboutForm::ssSBClose, ModalResult::Cancel}}) {
         ModalResult ended = ModalResult::None;
         openAbout([&](TAboutForm& box) {
             QObject::connect(&box, &uikit::Form::modalResultChanged, &box, [&](ModalResult result) {

@@ -1,8 +1,5 @@
 #include "pagepress/mainwindow/tconverterform1.h"
 
-#include "windowfixture.h"
-#include "uikit/testing/guiapp.h"
-#include "uikit/testing/scriptedservices.h"
 #include "pagepress/documents/adding/taddfiletipform.h"
 #include "pagepress/documents/itemlist.h"
 #include "pagepress/documents/testing/scriptedpdfengine.h"
@@ -10,13 +7,15 @@
 #include "pagepress/mainwindow/filelistview.h"
 #include "pagepress/mainwindow/optionspanel.h"
 #include "pagepress/mainwindow/previewbox.h"
-#include "pagepress/skinart/skinresources.h"
 #include "pagepress/module/muicontext.h"
 #include "pagepress/skin/tssskinbutton.h"
+#include "pagepress/skinart/skinresources.h"
 #include "uikit/action.h"
 #include "uikit/actionlist.h"
+#include "uikit/testing/guiapp.h"
 #include "uikit/testing/scriptedmessageservice.h"
 #include "uikit/testing/scriptedservices.h"
+#include "windowfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -79,17 +78,16 @@ protected:
     {
         QStringList rows;
         for (int row = 0; row < list().rowCount(); ++row)
-            rows.append(QStringList{list().isRowChecked(row) ? "x" : "-", list().cellText(row, FileListView::NameColumn),
-                                    list().cellText(row, FileListView::TypeColumn),
-                                    list().cellText(row, FileListView::PagesColumn)}
+            rows.append(QStringList{
+                list().isRowChecked(row) ? "x" : "-", list().cellText(row, FileListView::NameColumn),
+                list().cellText(row, FileListView::TypeColumn), list().cellText(row, FileListView::PagesColumn)}
                             .join("|"));
         return rows;
     }
 
     bool emptyStateShown()
     {
-        return list().isHidden() && !window().FaceImage()->isHidden() &&
-               window().preview()->PanelPreview()->isHidden();
+        return list().isHidden() && !window().FaceImage()->isHidden() && window().preview()->PanelPreview()->isHidden();
     }
 
     DialogRecorder m_dialogs;
@@ -114,8 +112,8 @@ TEST_F(MainWindow, StartsEmptyWithTitleOutputTypesAndCreatedOutputFolder)
 
     EXPECT_TRUE(emptyStateShown());
     const MainWindowActions& a = actions();
-    for (uikit::Action* off : {a.ConvertAct, a.ClearAllAct, a.DeleteAct, a.CheckAllAct, a.UncheckAllAct,
-                               a.SelAllAct, a.AllPageAct, a.PageRangeAct, a.CurrentPageAct})
+    for (uikit::Action* off : {a.ConvertAct, a.ClearAllAct, a.DeleteAct, a.CheckAllAct, a.UncheckAllAct, a.SelAllAct,
+                               a.AllPageAct, a.PageRangeAct, a.CurrentPageAct})
         EXPECT_FALSE(enabled(off)) << off->caption().toStdString();
     for (uikit::Action* on : {a.AddFileAct, a.AddFolderAct, a.ExitAct, a.MinAct, a.HelpContentAct, a.AboutAct})
         EXPECT_TRUE(enabled(on)) << on->caption().toStdString();
@@ -138,7 +136,8 @@ TEST_F(MainWindow, AddFileAddsCheckedRowsWithTypeAndPagesAndRecords)
     ASSERT_EQ(m_openFiles.calls().size(), 1);
     EXPECT_EQ(m_openFiles.calls()[0].title, "Select PDF File");
     EXPECT_EQ(m_openFiles.calls()[0].filter, "Text files (*.pdf)");
-    EXPECT_EQ(rowTexts(), (QStringList{"x|refcard-a4.pdf|Auto Play Format|1-3", "x|Dongguan.pdf|Auto Play Format|1-1"}));
+    EXPECT_EQ(rowTexts(),
+              (QStringList{"x|refcard-a4.pdf|Auto Play Format|1-3", "x|Dongguan.pdf|Auto Play Format|1-1"}));
     ASSERT_EQ(items().size(), 2u);
     EXPECT_EQ(list().record(0), items().at(0));
     EXPECT_EQ(items().at(0)->path, three);
@@ -177,10 +176,9 @@ TEST_F(MainWindow, FileAlreadyListedIsReportedAndNotAddedWhileOtherCaseIsNew)
 TEST_F(MainWindow, OpenFailuresAreReportedOnlyForChosenFiles)
 {
     // A PDF whose page tree is empty: it opens and has no page.
-    const QString noPages = writeFile("pdfs/nopages.pdf",
-                                      "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-                                      "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\n"
-                                      "trailer << /Root 1 0 R >>\n%%EOF\n");
+    const QString noPages = writeFile("pdfs/nopages.pdf", "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                                                          "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\n"
+                                                          "trailer << /Root 1 0 R >>\n%%EOF\n");
     const QString garbage = writeFile("pdfs/garbage.pdf", "this is not a PDF document");
 
     window().AddFolder(m_root.path() + "/pdfs");
@@ -409,11 +407,9 @@ TEST_F(MainWindow, MenusListTheirItemsInOrder)
     EXPECT_EQ(texts(window().fileMenu()),
               (QStringList{"Add File", "Add Folder", "-", "Delete", "Clear All", "-", "Exit"}));
     EXPECT_EQ(window().helpMenu()->title(), "   &Help   ");
-    EXPECT_EQ(texts(window().helpMenu()),
-              (QStringList{"Help Content", "Support", "-", "Home Page", "-", "About"}));
-    EXPECT_EQ(texts(window().TntPopupMenu1()),
-              (QStringList{"Add File", "Add Folder", "-", "Delete", "Clear All", "-", "Check All", "Uncheck All",
-                           "-", "Select All"}));
+    EXPECT_EQ(texts(window().helpMenu()), (QStringList{"Help Content", "Support", "-", "Home Page", "-", "About"}));
+    EXPECT_EQ(texts(window().TntPopupMenu1()), (QStringList{"Add File", "Add Folder", "-", "Delete", "Clear All", "-",
+                                                            "Check All", "Uncheck All", "-", "Select All"}));
 
     // An item with its own caption follows its action's enabled state and runs it.
     QAction* deleteItem = window().fileMenu()->actions()[3];
@@ -445,7 +441,8 @@ TEST_F(MainWindow, LargeFolderKeepsTheDialogPaintingAndAnsweringCancel)
     const QString folder = m_root.path() + "/many";
     QDir().mkpath(folder);
     for (int i = 1; i <= copies; ++i)
-        ASSERT_TRUE(QFile::link(fixturePdf("refcard-a4.pdf"), folder + QString("/copy-%1.pdf").arg(i, 3, 10, QChar('0'))));
+        ASSERT_TRUE(
+            QFile::link(fixturePdf("refcard-a4.pdf"), folder + QString("/copy-%1.pdf").arg(i, 3, 10, QChar('0'))));
 
     PaintedTexts painted;
     QStringList statusSeen;

@@ -3,9 +3,6 @@
 // service scripted: message boxes, file chooser, folder browser and shell. The folder holds
 // the installed pictures (Skins/about.bmp, Skins/progress.bmp) copied from the staged tree.
 
-#include "uikit/testing/guiapp.h"
-#include "uikit/testing/installedservices.h"
-#include "uikit/testing/scriptedservices.h"
 #include "pagepress/documents/itemlist.h"
 #include "pagepress/mainwindow/filelistview.h"
 #include "pagepress/mainwindow/optionspanel.h"
@@ -14,6 +11,8 @@
 #include "pagepress/module/muicontext.h"
 #include "uikit/action.h"
 #include "uikit/actionlist.h"
+#include "uikit/testing/guiapp.h"
+#include "uikit/testing/installedservices.h"
 #include "uikit/testing/scriptedmessageservice.h"
 #include "uikit/testing/scriptedservices.h"
 

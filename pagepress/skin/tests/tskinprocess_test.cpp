@@ -124,8 +124,8 @@ TEST(TSkinProcess, DraggingTheThumbAnnouncesAtReleaseUnlessAskedForEveryMove)
         auto* thumb = f.bar->Image3();
         QTest::mousePress(thumb, Qt::LeftButton, {}, QPoint(5, 7));
         EXPECT_TRUE(f.bar->isDragging());
-        QMouseEvent move(QEvent::MouseMove, QPointF(5 + 103, 7), thumb->mapToGlobal(QPointF(108, 7)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5 + 103, 7), thumb->mapToGlobal(QPointF(108, 7)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(thumb, &move);
         EXPECT_EQ(thumb->x(), 23 - 5 + 103);
         EXPECT_EQ(f.bar->Image2()->width(), 103);

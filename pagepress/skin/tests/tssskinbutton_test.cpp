@@ -146,9 +146,7 @@ TEST(TssSkinButton, ClickDispatchPrefersTheHandlerOverTheAction)
         int actionRuns;
     };
     const Case cases[] = {
-        {true, false, true, 1, 0},
-        {false, true, true, 0, 1},
-        {true, true, true, 1, 0},
+        {true, false, true, 1, 0},  {false, true, true, 0, 1}, {true, true, true, 1, 0},
         {false, true, false, 0, 0}, // the button follows the disabled action: no click at all
         {false, false, true, 0, 0},
     };

@@ -31,8 +31,8 @@ QImage bitmap(const std::vector<std::string>& rows)
 
 std::vector<RegionRect> runsOf(const QImage& image)
 {
-    const skin::PixelView view{reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
-                               image.height(), static_cast<std::size_t>(image.bytesPerLine()) / 4};
+    const skin::PixelView view{reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(), image.height(),
+                               static_cast<std::size_t>(image.bytesPerLine()) / 4};
     return skin::regionRuns(view, Fuchsia);
 }
 
@@ -55,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The opaque last pixel is never part of the region.
         RegionCase{"gapAndOpaqueLastPixel", {".##.#"}, {{1, 0, 3, 1}}},
         RegionCase{"fullyOpaqueRowLosesLastColumn", {"#####"}, {{0, 0, 4, 1}}},
-        RegionCase{"onePixelWide", {"#", "#", "#"}, {}},
-        RegionCase{"allTransparent", {"...", "..."}, {}},
+        RegionCase{"onePixelWide", {"#", "#", "#"}, {}}, RegionCase{"allTransparent", {"...", "..."}, {}},
         // Runs are one pixel high and never merged across rows.
         RegionCase{"rowsStayApart", {"##.#.", "##.#."}, {{0, 0, 2, 1}, {3, 0, 4, 1}, {0, 1, 2, 2}, {3, 1, 4, 2}}},
         RegionCase{"runClosedByLastColumnOfLaterRow", {"....", "#.##"}, {{0, 1, 1, 2}, {2, 1, 3, 2}}},

@@ -105,14 +105,16 @@ void drawPanel(QImage& image, const QRect& rect, const QString& heading, int hea
     p.setBrush(HeadingBand);
     p.drawPath(band.intersected(clip));
     p.setPen(PanelBorder);
-    p.drawLine(QPointF(rect.left(), rect.top() + headingHeight - 0.5), QPointF(rect.right() + 1, rect.top() + headingHeight - 0.5));
+    p.drawLine(QPointF(rect.left(), rect.top() + headingHeight - 0.5),
+               QPointF(rect.right() + 1, rect.top() + headingHeight - 0.5));
     // An accent tick before the heading.
     p.setPen(Qt::NoPen);
     p.setBrush(Accent);
     p.drawRoundedRect(QRectF(rect.left() + 10, rect.top() + 7, 3, headingHeight - 14), 1.5, 1.5);
     p.setPen(Text);
     p.setFont(uiFont(12, true));
-    p.drawText(QRect(rect.left() + 20, rect.top(), rect.width() - 30, headingHeight), Qt::AlignVCenter | Qt::AlignLeft, heading);
+    p.drawText(QRect(rect.left() + 20, rect.top(), rect.width() - 30, headingHeight), Qt::AlignVCenter | Qt::AlignLeft,
+               heading);
 }
 
 } // namespace art

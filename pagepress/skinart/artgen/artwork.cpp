@@ -1,9 +1,9 @@
 #include "artwork.h"
 
 #include "buttonstrips.h"
+#include "pagepress/skinart/skinlayout.h"
 #include "pictures.h"
 #include "windowskins.h"
-#include "pagepress/skinart/skinlayout.h"
 
 namespace art {
 
@@ -32,15 +32,20 @@ QImage drawSkinArt(SkinArt piece)
     case SkinArt::AddFileCloseButton:
         return titleButtonStrip(drawAddFileDialogSkin(), L::addfile::CloseButton, TitleGlyph::Close);
     case SkinArt::AddFileToolButton:
-        return toolButtonStrip(drawMainWindowSkin(), L::main::AddFileButton, ToolIcon::AddFile, "Add File", Emphasis::Normal);
+        return toolButtonStrip(drawMainWindowSkin(), L::main::AddFileButton, ToolIcon::AddFile, "Add File",
+                               Emphasis::Normal);
     case SkinArt::AddFolderToolButton:
-        return toolButtonStrip(drawMainWindowSkin(), L::main::AddFolderButton, ToolIcon::AddFolder, "Add Folder", Emphasis::Normal);
+        return toolButtonStrip(drawMainWindowSkin(), L::main::AddFolderButton, ToolIcon::AddFolder, "Add Folder",
+                               Emphasis::Normal);
     case SkinArt::DeleteToolButton:
-        return toolButtonStrip(drawMainWindowSkin(), L::main::DeleteButton, ToolIcon::Delete, "Delete", Emphasis::Normal);
+        return toolButtonStrip(drawMainWindowSkin(), L::main::DeleteButton, ToolIcon::Delete, "Delete",
+                               Emphasis::Normal);
     case SkinArt::ClearAllToolButton:
-        return toolButtonStrip(drawMainWindowSkin(), L::main::ClearAllButton, ToolIcon::ClearAll, "Clear All", Emphasis::Normal);
+        return toolButtonStrip(drawMainWindowSkin(), L::main::ClearAllButton, ToolIcon::ClearAll, "Clear All",
+                               Emphasis::Normal);
     case SkinArt::ConvertToolButton:
-        return toolButtonStrip(drawMainWindowSkin(), L::main::ConvertButton, ToolIcon::Convert, "Convert", Emphasis::Primary);
+        return toolButtonStrip(drawMainWindowSkin(), L::main::ConvertButton, ToolIcon::Convert, "Convert",
+                               Emphasis::Primary);
     case SkinArt::PrevPageButton:
         return pageButtonStrip(drawMainWindowSkin(), L::main::PrevPageButton, PageDirection::Previous);
     case SkinArt::NextPageButton:

@@ -61,7 +61,8 @@ QImage makeStrip(const QImage& skin, const QRect& at, const CellPainter& paint)
         paintFace(cell, paint, state);
         return cell;
     };
-    QImage cells[] = {painted(State::Normal), painted(State::Hover), painted(State::Pressed), disabledCell(background, paint)};
+    QImage cells[] = {painted(State::Normal), painted(State::Hover), painted(State::Pressed),
+                      disabledCell(background, paint)};
     static_assert(std::extent_v<decltype(cells)> == skin::ButtonStripCells);
 
     const int w = at.width();
@@ -201,7 +202,9 @@ QImage toolButtonStrip(const QImage& skin, const QRect& at, ToolIcon icon, const
         const QRectF box = face.adjusted(1.5, 1.5, -1.5, -1.5);
         const bool primary = emphasis == Emphasis::Primary;
         if (primary) {
-            const QColor top = state == State::Pressed ? AccentDark : state == State::Hover ? QColor(0xff, 0x85, 0x5c) : AccentLight;
+            const QColor top = state == State::Pressed ? AccentDark
+                               : state == State::Hover ? QColor(0xff, 0x85, 0x5c)
+                                                       : AccentLight;
             const QColor bottom = state == State::Pressed ? Accent : state == State::Hover ? AccentLight : Accent;
             p.setPen(QPen(AccentDark, 1));
             p.setBrush(vertical(box, top, bottom));
@@ -244,12 +247,14 @@ QImage pushButtonStrip(const QImage& skin, const QRect& at, const QString& capti
         if (primary) {
             border = AccentDark;
             fill = state == State::Pressed ? vertical(box, AccentDark, Accent)
-                 : state == State::Hover   ? vertical(box, QColor(0xff, 0x85, 0x5c), AccentLight)
+                   : state == State::Hover ? vertical(box, QColor(0xff, 0x85, 0x5c), AccentLight)
                                            : vertical(box, AccentLight, Accent);
         } else {
-            border = state == State::Hover ? Accent : state == State::Pressed ? QColor(0x9a, 0xa5, 0xb3) : QColor(0xb7, 0xc0, 0xcc);
+            border = state == State::Hover     ? Accent
+                     : state == State::Pressed ? QColor(0x9a, 0xa5, 0xb3)
+                                               : QColor(0xb7, 0xc0, 0xcc);
             fill = state == State::Pressed ? vertical(box, QColor(0xdf, 0xe4, 0xea), QColor(0xea, 0xed, 0xf2))
-                 : state == State::Hover   ? vertical(box, Qt::white, AccentTint)
+                   : state == State::Hover ? vertical(box, Qt::white, AccentTint)
                                            : vertical(box, Qt::white, QColor(0xee, 0xf1, 0xf5));
         }
         p.setPen(QPen(border, 1));
@@ -291,7 +296,9 @@ QImage pageButtonStrip(const QImage& skin, const QRect& at, PageDirection direct
 {
     return makeStrip(skin, at, [&](QPainter& p, const QRectF& face, State state) {
         const QRectF box = face.adjusted(0.5, 0.5, -0.5, -0.5);
-        const QColor fill = state == State::Pressed ? Accent : state == State::Hover ? AccentTint : QColor(0xe6, 0xea, 0xef);
+        const QColor fill = state == State::Pressed ? Accent
+                            : state == State::Hover ? AccentTint
+                                                    : QColor(0xe6, 0xea, 0xef);
         const QColor border = state == State::Normal ? QColor(0xc6, 0xcd, 0xd7) : Accent;
         p.setPen(QPen(border, 1));
         p.setBrush(fill);

@@ -2,8 +2,8 @@
 
 #include "artstyle.h"
 #include "icondrawing.h"
-#include "pictures.h"
 #include "pagepress/skinart/skinlayout.h"
+#include "pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -25,7 +25,8 @@ void titleText(QImage& image, const QRect& band, int left, const QString& text, 
     }
     p.setPen(Qt::white);
     p.setFont(uiFont(12, true));
-    p.drawText(QRect(left, band.top(), band.width() - left - 40, band.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+    p.drawText(QRect(left, band.top(), band.width() - left - 40, band.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               text);
 }
 
 } // namespace

@@ -38,7 +38,8 @@ TEST(StaticText, OneRecordByteForByte)
     swf::writeDefineText2(sink, 7, text);
     // Header (code 33, 29 bytes), id, bounds, identity matrix, 1 glyph bit, 8 advance bits,
     // a record with font, colour and both offsets, two entries, end of records.
-    EXPECT_EQ(hex(sink.data()), "5d 08 07 00 48 01 91 9c 0a 00 00 01 08 8f 03 00 ff 00 00 ff 14 00 64 00 f0 00 02 3c 40 00 00");
+    EXPECT_EQ(hex(sink.data()),
+              "5d 08 07 00 48 01 91 9c 0a 00 00 01 08 8f 03 00 ff 00 00 ff 14 00 64 00 f0 00 02 3c 40 00 00");
 }
 
 TEST(StaticText, LongRunsAreSplitAndStylesWrittenOnlyWhenTheyChange)
@@ -114,7 +115,8 @@ TEST(EmbeddedFont, TablesOffsetsCodesAndLayout)
     pos = table + 6 + shapeBytes;
     EXPECT_EQ(hex(std::span(b).subspan(pos, 4)), "41 00 00 e0");
     pos += 4;
-    EXPECT_EQ(hex(std::span(b).subspan(pos, 10)), "84 03 c8 00 00 00 78 00 32 00"); // ascent, descent, leading, advances
+    EXPECT_EQ(hex(std::span(b).subspan(pos, 10)),
+              "84 03 c8 00 00 00 78 00 32 00"); // ascent, descent, leading, advances
 }
 
 TEST(TagWriter, CharacterIdsAreSetInShortAndLongTags)

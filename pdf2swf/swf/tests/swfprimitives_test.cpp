@@ -34,8 +34,8 @@ TEST(BitWriter, CountsBitsForSignedAndUnsignedValues)
         int32_t value;
         int signedBits;
     };
-    const Case cases[] = {{0, 1}, {1, 2}, {-1, 1}, {-2, 2}, {127, 8}, {-128, 8}, {128, 9}, {-129, 9},
-                          {INT32_MAX, 32}, {INT32_MIN, 32}};
+    const Case cases[] = {{0, 1},    {1, 2},   {-1, 1},   {-2, 2},         {127, 8},
+                          {-128, 8}, {128, 9}, {-129, 9}, {INT32_MAX, 32}, {INT32_MIN, 32}};
     for (const Case& c : cases)
         EXPECT_EQ(swf::BitWriter::signedBits(c.value), c.signedBits) << c.value;
     EXPECT_EQ(swf::BitWriter::unsignedBits(0), 0);
@@ -142,14 +142,14 @@ TEST(Actions, RecordsWithAndWithoutData)
     swf::ActionBuilder a;
     a.stop().gotoFrame(3).pushString("a").pushInteger(-2).setTarget("_root").gotoFrameFromStack().getUrl("h:x", "_b");
     EXPECT_EQ(hex(a.bytes()),
-              "07 "                         // Stop
-              "81 02 00 03 00 "             // GotoFrame 3
-              "96 03 00 00 61 00 "          // Push string "a"
-              "96 05 00 07 fe ff ff ff "    // Push integer -2
-              "8b 06 00 5f 72 6f 6f 74 00 " // SetTarget "_root"
-              "9f 01 00 00 "                // GotoFrame2, stop there
+              "07 "                            // Stop
+              "81 02 00 03 00 "                // GotoFrame 3
+              "96 03 00 00 61 00 "             // Push string "a"
+              "96 05 00 07 fe ff ff ff "       // Push integer -2
+              "8b 06 00 5f 72 6f 6f 74 00 "    // SetTarget "_root"
+              "9f 01 00 00 "                   // GotoFrame2, stop there
               "83 07 00 68 3a 78 00 5f 62 00 " // GetURL "h:x" in window "_b"
-              "00");                        // ActionEndFlag
+              "00");                           // ActionEndFlag
 }
 
 } // namespace

@@ -166,7 +166,8 @@ TEST(MovieWriter, CompressedMovieDeflatesTheSameBody)
     const auto plain = writeTinyMovie(swf::Compression::None);
     const auto packed = writeTinyMovie(swf::Compression::Zlib);
     EXPECT_EQ(hex(std::span(packed).subspan(0, 8)), "43 57 53 08 15 00 00 00"); // CWS, length uncompressed
-    EXPECT_EQ(inflateAll(std::span(packed).subspan(8), plain.size()), std::vector<uint8_t>(plain.begin() + 8, plain.end()));
+    EXPECT_EQ(inflateAll(std::span(packed).subspan(8), plain.size()),
+              std::vector<uint8_t>(plain.begin() + 8, plain.end()));
 }
 
 TEST(MovieWriter, RefusesAFrameCountThatDiffersFromTheHeader)

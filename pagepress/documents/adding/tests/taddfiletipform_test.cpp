@@ -1,9 +1,9 @@
 #include "pagepress/documents/adding/taddfiletipform.h"
 
-#include "uikit/testing/guiapp.h"
 #include "pagepress/documents/testing/scriptedpdfengine.h"
 #include "pagepress/module/muicontext.h"
 #include "pagepress/skin/tssskinbutton.h"
+#include "uikit/testing/guiapp.h"
 #include "uikit/testing/scriptedmessageservice.h"
 #include "uikit/thread.h"
 
@@ -123,9 +123,10 @@ TEST_F(AddingDialog, ReportsFollowTheFlagForFailuresButNotForDuplicates)
         EXPECT_EQ(dialog.showModal(), ModalResult::Ok);
 
         EXPECT_EQ(m_messages.texts(), c.expectedTexts);
-        const QStringList expectedStatus = c.report == ReportFailures::Yes
-                                               ? QStringList{"Add File: '/docs/broken.pdf'.", "Add File: '/docs/Listed.pdf'."}
-                                               : QStringList{"Add File: '/docs/Listed.pdf'."};
+        const QStringList expectedStatus =
+            c.report == ReportFailures::Yes
+                ? QStringList{"Add File: '/docs/broken.pdf'.", "Add File: '/docs/Listed.pdf'."}
+                : QStringList{"Add File: '/docs/Listed.pdf'."};
         EXPECT_EQ(statusAtReport, expectedStatus);
         const std::vector<AddedDocument> documents = dialog.TakeResults();
         // Letter case makes another path; the page-less file goes without a word.
@@ -162,8 +163,8 @@ TEST_F(AddingDialog, ConfirmedCancelFinishesTheFileInHandAndOpensNoFurtherFile)
 
     EXPECT_EQ(dialog.showModal(), ModalResult::Cancel);
 
-    EXPECT_EQ(m_messages.texts(), (QStringList{"File '/2.pdf' is in the list already.",
-                                               "Are you sure to stop adding files."}));
+    EXPECT_EQ(m_messages.texts(),
+              (QStringList{"File '/2.pdf' is in the list already.", "Are you sure to stop adding files."}));
     const uikit::ScriptedMessageService::Call question = m_messages.calls().value(1);
     EXPECT_EQ(question.owner, &dialog);
     EXPECT_EQ(question.caption, "Cancel");

@@ -4,11 +4,11 @@
 //   skinshowcase --window <about|addfile|convert|main> [--seconds N]
 //                                               shows that window borderless at (120, 90)
 
-#include "pagepress/skinart/skinlayout.h"
-#include "pagepress/skinart/skinresources.h"
 #include "pagepress/skin/tskinprocess.h"
 #include "pagepress/skin/tssskinbutton.h"
 #include "pagepress/skin/tssskinform.h"
+#include "pagepress/skinart/skinlayout.h"
+#include "pagepress/skinart/skinresources.h"
 #include "uikit/form.h"
 
 #include <QApplication>
@@ -67,11 +67,13 @@ QWidget* makeSample(const QString& which, QWidget* parent)
         face->setPixmap(QPixmap::fromImage(skin::emptyListPicture()));
         face->setGeometry(L::main::ListArea);
         addLabel(form, QRect(L::main::OptionGroup.topLeft() + QPoint(4, 4), QSize(200, 18)), "Option", 12, true, text);
-        addLabel(form, QRect(L::main::PageRangeGroup.topLeft() + QPoint(4, 4), QSize(200, 18)), "Page Range", 12, true, text);
+        addLabel(form, QRect(L::main::PageRangeGroup.topLeft() + QPoint(4, 4), QSize(200, 18)), "Page Range", 12, true,
+                 text);
         addLabel(form, QRect(34, 521, 90, 18), "Output Folder:", 12, false, text);
         const char* columns[] = {"File Name", "Output Type", "Pages"};
         for (int i = 0; i < 3; ++i)
-            addLabel(form, L::main::EmptyListColumns[i].translated(L::main::ListArea.topLeft()), columns[i], 12, true, text);
+            addLabel(form, L::main::EmptyListColumns[i].translated(L::main::ListArea.topLeft()), columns[i], 12, true,
+                     text);
         addLabel(form, QRect(14, 39, 60, 18), "   File", 12, false, white);
         addLabel(form, QRect(74, 39, 60, 18), "   Help", 12, false, white);
         addButtons(form, {{SkinArt::MinimizeButton, L::main::MinButton},
@@ -87,7 +89,8 @@ QWidget* makeSample(const QString& which, QWidget* parent)
                           {SkinArt::OpenFolderButton, L::main::OpenButton}});
     } else if (which == "addfile") {
         background->SetPicture(skin::addFileDialogSkin());
-        addLabel(form, QRect(43, 76, 449, 66), "Add File: '/home/ana/Documents/Quarterly report.pdf'.", 12, false, text);
+        addLabel(form, QRect(43, 76, 449, 66), "Add File: '/home/ana/Documents/Quarterly report.pdf'.", 12, false,
+                 text);
         addButtons(form, {{SkinArt::AddFileOkButton, L::addfile::OkButton},
                           {SkinArt::AddFileCancelButton, L::addfile::CancelButton},
                           {SkinArt::AddFileCloseButton, L::addfile::CloseButton}});
@@ -99,12 +102,14 @@ QWidget* makeSample(const QString& which, QWidget* parent)
         auto* bar = new skin::TSkinProcess(form);
         bar->setGeometry(L::convert::ProgressBar);
         const QString stage = qEnvironmentVariable("PP_STAGE_DIR");
-        const QImage staged = skin::TSkinProcess::LoadImageA(stage + "/sys/soft/Brenlow PDF to Flash Converter/Skins/progress.bmp");
+        const QImage staged =
+            skin::TSkinProcess::LoadImageA(stage + "/sys/soft/Brenlow PDF to Flash Converter/Skins/progress.bmp");
         bar->SetImage2(staged);
         bar->SetBaseLine(11);
         bar->SetExtRange(0, 411);
         bar->Setprocess(60);
-        addButtons(form, {{SkinArt::StopButton, L::convert::StopButton}, {SkinArt::ConvertCloseButton, L::convert::CloseButton}});
+        addButtons(form, {{SkinArt::StopButton, L::convert::StopButton},
+                          {SkinArt::ConvertCloseButton, L::convert::CloseButton}});
     } else {
         background->SetPicture(skin::aboutBoxSkin());
         addLabel(form, QRect(14, 7, 120, 18), "About", 13, true, white);
@@ -116,11 +121,13 @@ QWidget* makeSample(const QString& which, QWidget* parent)
         addLabel(form, QRect(156, 50, 60, 18), "Version", 13, true, gold);
         addLabel(form, QRect(216, 50, 45, 18), "1.0.0", 13, true, gold);
         addLabel(form, QRect(156, 86, 240, 16), "Support:", 12, false, text);
-        addLabel(form, QRect(156, 102, 240, 16), "https://brenlow.example/support", 12, false, QColor(0x1d, 0x5f, 0xbf));
+        addLabel(form, QRect(156, 102, 240, 16), "https://brenlow.example/support", 12, false,
+                 QColor(0x1d, 0x5f, 0xbf));
         addLabel(form, QRect(156, 126, 240, 16), "Home Page:", 12, false, text);
         addLabel(form, QRect(156, 142, 240, 16), "https://brenlow.example", 12, false, QColor(0x1d, 0x5f, 0xbf));
         addLabel(form, QRect(20, 228, 290, 16), "Copyright (C) Brenlow Studio", 11, false, QColor(0x5a, 0x65, 0x74));
-        addButtons(form, {{SkinArt::AboutOkButton, L::about::OkButton}, {SkinArt::AboutCloseButton, L::about::CloseButton}});
+        addButtons(form,
+                   {{SkinArt::AboutOkButton, L::about::OkButton}, {SkinArt::AboutCloseButton, L::about::CloseButton}});
     }
     return form;
 }
@@ -234,6 +241,7 @@ int main(int argc, char** argv)
         delete window;
         return rc;
     }
-    std::fprintf(stderr, "usage: skinshowcase --save <file.png> | --window <about|addfile|convert|main> [--seconds N]\n");
+    std::fprintf(stderr,
+                 "usage: skinshowcase --save <file.png> | --window <about|addfile|convert|main> [--seconds N]\n");
     return 2;
 }
