@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
 
-    const char* const fixtures[] = {"TeXoutline.pdf", "refcard-a4.pdf", "shared-mime-info-spec.pdf"};
+    const char* const fixtures[] = {"TeXoutline.pdf", "refcard-a4.pdf", "shared-mime-info.pdf"};
     std::vector<std::unique_ptr<QTemporaryDir>> folders;
     for (const char* name : fixtures) {
         folders.push_back(std::make_unique<QTemporaryDir>());

@@ -9,7 +9,7 @@ fonts / raster-only, lower is better) and the peak memory (resident set) of the 
 Then, for the documents with links, what the link buttons cost: size and time of the default
 mode against the same document with its link annotations hidden from the converter.
 Ends with the goals:
-- the plain text document (shared-mime-info-spec.pdf) at most 6 KB per page at both
+- the plain text document (shared-mime-info.pdf) at most 6 KB per page at both
   resolutions;
 - text as fonts at least as fast as the raster-only mode (all documents, each resolution);
 - time ratio against pdftoppm below 0.5 at both resolutions;
@@ -172,7 +172,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="pdf2swf-bench-") as tmp:
         work = Path(tmp)
         # The long document: fixture pages repeated up to the wanted count.
-        source = next(f for f in fixtures if f.name == "shared-mime-info-spec.pdf")
+        source = next(f for f in fixtures if f.name == "shared-mime-info.pdf")
         copies = -(-args.long_pages // page_count(source))
         repeated = work / "repeated.pdf"
         long_pdf = work / f"long-{args.long_pages}.pdf"

@@ -196,7 +196,7 @@ protected:
 TEST_F(EndToEnd, AddPreviewChooseConvertAndEveryCheckedMovieHoldsItsSelectedPages)
 {
     const QString refcard = copyFixture("refcard-a4.pdf", "ref card.pdf");           // 3 pages
-    const QString mime = copyFixture("shared-mime-info-spec.pdf", "Grüße mime.pdf"); // 17 pages
+    const QString mime = copyFixture("shared-mime-info.pdf", "Grüße mime.pdf"); // 17 pages
     const QString jlreq = copyFixture("test-jlreq.pdf", "jlreq.v2.pdf");             // 2 pages
     const QString skipped = copyFixture("Dongguan.pdf", "skipped.pdf");
     m_window = std::make_unique<TConverterForm1>();

@@ -36,16 +36,16 @@ struct PlayerCase {
 };
 
 const PlayerCase cases[] = {
-    {"Text72", "shared-mime-info-spec.pdf", 1, 72, "", true},
-    {"Text150", "shared-mime-info-spec.pdf", 5, 150, "", true},
+    {"Text72", "shared-mime-info.pdf", 1, 72, "", true},
+    {"Text150", "shared-mime-info.pdf", 5, 150, "", true},
     {"Landscape", "refcard-a4.pdf", 1, 72, "", true},
     {"ChineseHorizontal", "upzhfandolfonts-test.pdf", 1, 72, "", true},
     {"ChineseVertical", "upzhfandolfonts-test.pdf", 2, 100, "", true},
     {"JapaneseVerticalNotEmbedded", "test-jlreq.pdf", 1, 72, "", true, true},
     {"ImageWithLabel", "Dongguan.pdf", 1, 150, "", true},
     {"OutlinesOnly", "TeXoutline.pdf", 1, 72, "", true},
-    {"InTheViewer", "shared-mime-info-spec.pdf", 2, 72, "-B <viewer>", true},
-    {"InTheSimpleViewer", "shared-mime-info-spec.pdf", 3, 72, "-s simpleviewer -t", false},
+    {"InTheViewer", "shared-mime-info.pdf", 2, 72, "-B <viewer>", true},
+    {"InTheSimpleViewer", "shared-mime-info.pdf", 3, 72, "-s simpleviewer -t", false},
 };
 
 struct Measured {
@@ -165,9 +165,9 @@ TEST(WebPages, PlayTheMovieAsThePdfShowsIt)
         bool turnsByKey;
         int stageHeight; // 789.04 points at 72 dpi: the partial last row counts, as in pdftoppm
     } pages[] = {
-        {{"AutoPlay", "shared-mime-info-spec.pdf", 1, 72, "-s framerate=2", true}, false, 790},
-        {{"Simple viewer", "shared-mime-info-spec.pdf", 3, 72, "-s simpleviewer -t", false}, true, 790},
-        {{"Viewer", "shared-mime-info-spec.pdf", 2, 72, "-B <viewer>", true}, true, 790 + 32},
+        {{"AutoPlay", "shared-mime-info.pdf", 1, 72, "-s framerate=2", true}, false, 790},
+        {{"Simple viewer", "shared-mime-info.pdf", 3, 72, "-s simpleviewer -t", false}, true, 790},
+        {{"Viewer", "shared-mime-info.pdf", 2, 72, "-B <viewer>", true}, true, 790 + 32},
     };
     TemporaryFolder folder;
     std::vector<std::string> arguments;

@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string mimeSpec = "shared-mime-info-spec.pdf"; // 17 pages, 609.714 x 789.041 points
+const std::string mimeSpec = "shared-mime-info.pdf"; // 17 pages, 609.714 x 789.041 points
 
 // The stage covers a partial last pixel of the page.
 int pixels(double points, int dpi)

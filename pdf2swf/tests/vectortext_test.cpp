@@ -147,7 +147,7 @@ TEST_F(VectorText, EveryFixtureReadsBackWithTextOnEveryPageThatHasSome)
         const char* name;
         int pages;
     };
-    for (const Fixture& f : {Fixture{"shared-mime-info-spec.pdf", 17}, Fixture{"upzhfandolfonts-test.pdf", 2},
+    for (const Fixture& f : {Fixture{"shared-mime-info.pdf", 17}, Fixture{"upzhfandolfonts-test.pdf", 2},
                              Fixture{"test-jlreq.pdf", 2}, Fixture{"Dongguan.pdf", 1}, Fixture{"refcard-a4.pdf", 3},
                              Fixture{"TeXoutline.pdf", 1}}) {
         SCOPED_TRACE(f.name);

@@ -176,7 +176,7 @@ TEST(RasterPdfConcurrency, TwoThreadsUseDifferentDocumentsAtOnce)
     constexpr int width = 168;
     constexpr int height = 194;
 
-    const int32_t preview = OpenPDF(fixturefiles::path("shared-mime-info-spec.pdf").c_str(), 0);
+    const int32_t preview = OpenPDF(fixturefiles::path("shared-mime-info.pdf").c_str(), 0);
     ASSERT_GE(preview, 1);
     const int previewPages = GetPageCount(preview);
     std::vector<std::vector<uint32_t>> expected;

@@ -11,5 +11,5 @@ command -v chromium >/dev/null || { echo "chromium is missing: apt-get install c
 [ -d "$here/../../ruffle/node_modules/@ruffle-rs/ruffle" ] || (cd "$here/../../ruffle" && npm install --no-audit --no-fund --silent)
 [ -d "$here/node_modules/playwright-core" ] || (cd "$here" && npm install --no-audit --no-fund --silent)
 [ -d "$here/../swfcheck/node_modules/swf-parser" ] || (cd "$here/../swfcheck" && npm install --no-audit --no-fund --silent)
-fixture=$root/tests/fixtures/pdf/shared-mime-info-spec.pdf
+fixture=$root/tests/fixtures/pdf/shared-mime-info.pdf
 node "$here/player-check.mjs" "$build/app/pdf2swf" "$build/app/swfs/rfxview.swf" "$fixture" "$out"

@@ -9,7 +9,7 @@ FIXTURES = os.path.join(_REPOSITORY, "tests", "fixtures", "pdf")
 # Page counts of the fixtures, for checking movies without trusting the program's own count.
 FIXTURE_PAGES = {
     "TeXoutline.pdf": 1,
-    "shared-mime-info-spec.pdf": 17,
+    "shared-mime-info.pdf": 17,
     "upzhfandolfonts-test.pdf": 2,
     "test-jlreq.pdf": 2,
     "Dongguan.pdf": 1,

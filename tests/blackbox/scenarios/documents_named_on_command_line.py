@@ -20,7 +20,7 @@ def run(session):
     notes = os.path.join(inbox, "notes.txt")
     with open(notes, "w") as f:
         f.write("not a document\n")
-    last = documents.copy_fixture("shared-mime-info-spec.pdf", inbox)
+    last = documents.copy_fixture("shared-mime-info.pdf", inbox)
 
     # The program starts in the home folder, where "TeXoutline.pdf" is the file named again by
     # its full path after the folder.
@@ -33,7 +33,7 @@ def run(session):
         ["TeXoutline.pdf", "Auto Play Format", "1-1"],
         ["Dongguan.pdf", "Auto Play Format", "1-1"],
         ["test-jlreq.pdf", "Auto Play Format", "1-2"],
-        ["shared-mime-info-spec.pdf", "Auto Play Format", "1-17"],
+        ["shared-mime-info.pdf", "Auto Play Format", "1-17"],
     ], rows
     assert not program.message_boxes(), "the program asked about the named files"
     assert program.close() == 0

@@ -10,7 +10,7 @@ from harness.program import message_text
 def run(session):
     inbox = session.folder("documents")
     documents.copy_fixture("refcard-a4.pdf", inbox, "a.pdf")              # 3 pages, 842 pt wide
-    documents.copy_fixture("shared-mime-info-spec.pdf", inbox, "b.pdf")   # 17 pages, 610 pt wide
+    documents.copy_fixture("shared-mime-info.pdf", inbox, "b.pdf")   # 17 pages, 610 pt wide
     out = session.folder("movies")
 
     program = session.start_program()
